@@ -23,9 +23,31 @@
 //   Tokyo Olympic and Paralympic Games, amended in 2018 for 2020 and in 2020
 //   for 2021:
 //   東京オリンピック競技大会・東京パラリンピック競技大会特別措置法.
-// - The equinox days are the astronomical ones, announced each February for
-//   the next year by the National Astronomical Observatory of Japan
-//   (国立天文台, 暦要項); the formula below approximates them.
+// - The equinox days are the astronomical ones in Japan time (JST, UTC+9),
+//   announced each February for the next year by the National Astronomical
+//   Observatory of Japan (国立天文台, 暦要項). Three ranges:
+//   - 1948 to 2099: the published formula (its constants 20.8431 and 23.2488
+//     and the 0.242194 days a year are those of the 1980 to 2099 range), with
+//     the quarter-year term floored; it gives the recorded day in every year.
+//     Its leap years are every fourth year, so from 2100, not a leap year, it
+//     falls a day behind the sky.
+//   - 2100 to 3000: the instant of the equinox by Meeus, Astronomical
+//     Algorithms (2nd ed. 1998), chapter 27: the mean equinox of table 27.B
+//     (valid for the years 1000 to 3000) with the periodic terms of table
+//     27.C. Dynamical time becomes universal time by ΔT from the polynomials
+//     of Espenak and Meeus, Five Millennium Canon of Solar Eclipses
+//     (NASA/TP-2006-214141): the one for 2050 to 2150 and the long-term
+//     parabola after it. The two together decide an equinox a few minutes
+//     from midnight (23:37 JST on 23 September 2107), and agree with the JPL
+//     ephemeris DE440 on every equinox day from 2100 to 2348. The error of ΔT
+//     itself grows to about an hour by 3000, so these days are the best
+//     prediction, not a promise.
+//   - After 3000 no model says more, so the days repeat those of the last
+//     computed 400 years (2601 to 3000). A Gregorian 400-year cycle has a
+//     whole number of weeks, so each year gets the equinox days, weekdays and
+//     substitute and citizens' holidays of its year in that cycle: every
+//     equinox stays on 19 to 21 March or 22 to 24 September up to the largest
+//     32-bit year.
 // - Checked against the Cabinet Office's list of national holidays
 //   (内閣府「国民の祝日について」,
 //   https://www8.cao.go.jp/chosei/shukujitsu/gaiyou.html).
@@ -42,7 +64,6 @@ namespace {
 constexpr int32_t Sunday = 1;
 constexpr int32_t Monday = 2;
 constexpr int32_t Tuesday = 3;
-constexpr int32_t Wednesday = 4;
 
 struct Era {
     int32_t first_year;
@@ -66,10 +87,82 @@ int64_t floor_div(int64_t a, int64_t b)
     return q;
 }
 
-// Spring (March) or autumn (September) equinox day. The product is formed
-// in 64 bits so that no year overflows it, and the quarter-year correction
-// is floored, which matches the recorded equinoxes before 1980 too.
-int32_t equinox_day(int32_t year, int32_t month)
+constexpr int32_t LastFormulaYear = 2099;
+constexpr int32_t LastModelledYear = 3000;
+constexpr int32_t GregorianCycleYears = 400;
+constexpr double Pi = 3.14159265358979323846;
+
+// Julian day number (the day starting at noon UT) of a Gregorian date.
+int64_t julian_day_number(int64_t year, int64_t month, int64_t day)
+{
+    const int64_t a = (14 - month) / 12;
+    const int64_t y = year + 4800 - a;
+    const int64_t m = month + 12 * a - 3;
+    return day + (153 * m + 2) / 5 + 365 * y + floor_div(y, 4) - floor_div(y, 100)
+        + floor_div(y, 400) - 32045;
+}
+
+double cos_degrees(double degrees) { return std::cos(degrees * Pi / 180.0); }
+
+// Meeus, Astronomical Algorithms, chapter 27: the equinox of March or
+// September of a year from 1000 to 3000, as a Julian ephemeris day (TT).
+double equinox_jde(int32_t year, int32_t month)
+{
+    // Table 27.B, the mean equinox, in millennia from 2000.
+    const double y = (year - 2000) / 1000.0;
+    const double jde0 = month == 3
+        ? 2451623.80984 + y * (365242.37404 + y * (0.05169 + y * (-0.00411 + y * -0.00057)))
+        : 2451810.21715 + y * (365242.01767 + y * (-0.11575 + y * (0.00337 + y * 0.00078)));
+
+    // Table 27.C, the periodic terms: amplitude, phase and rate in degrees.
+    struct Term {
+        double a, b, c;
+    };
+    static constexpr Term Terms[] = {
+        {485, 324.96, 1934.136}, {203, 337.23, 32964.467}, {199, 342.08, 20.186},
+        {182, 27.85, 445267.112}, {156, 73.14, 45036.886}, {136, 171.52, 22518.443},
+        {77, 222.54, 65928.934}, {74, 296.72, 3034.906}, {70, 243.58, 9037.513},
+        {58, 119.81, 33718.147}, {52, 297.17, 150.678}, {50, 21.02, 2281.226},
+        {45, 247.54, 29929.562}, {44, 325.15, 31555.956}, {29, 60.93, 4443.417},
+        {18, 155.12, 67555.328}, {17, 288.79, 4562.452}, {16, 198.04, 62894.029},
+        {14, 199.76, 31436.921}, {12, 95.39, 14577.848}, {12, 287.11, 31931.756},
+        {12, 320.81, 34777.259}, {9, 227.73, 1222.114}, {8, 15.45, 16859.074},
+    };
+    const double t = (jde0 - 2451545.0) / 36525.0;
+    const double w = 35999.373 * t - 2.47;
+    const double dl = 1.0 + 0.0334 * cos_degrees(w) + 0.0007 * cos_degrees(2.0 * w);
+    double s = 0.0;
+    for (const Term& term : Terms)
+        s += term.a * cos_degrees(term.b + term.c * t);
+    return jde0 + 0.00001 * s / dl;
+}
+
+// TT - UT in seconds, Espenak and Meeus' polynomials from 2050 on.
+double delta_t_seconds(double decimal_year)
+{
+    const double u = (decimal_year - 1820.0) / 100.0;
+    const double long_term = -20.0 + 32.0 * u * u;
+    if (decimal_year < 2150.0)
+        return long_term - 0.5628 * (2150.0 - decimal_year);
+    return long_term;
+}
+
+// The day of the month on which the equinox falls in Japan time.
+int32_t astronomical_equinox_day(int32_t year, int32_t month)
+{
+    constexpr double SecondsPerDay = 86400.0;
+    constexpr double JapanOffsetDays = 9.0 / 24.0;
+    const double decimal_year = year + (month - 0.5) / 12.0;
+    const double jd_ut = equinox_jde(year, month) - delta_t_seconds(decimal_year) / SecondsPerDay;
+    // A Julian day starts at noon: half a day more makes it start at midnight.
+    const auto jst_day_number = static_cast<int64_t>(std::floor(jd_ut + 0.5 + JapanOffsetDays));
+    return static_cast<int32_t>(jst_day_number - julian_day_number(year, month, 1) + 1);
+}
+
+// The published formula for March or September. The product is formed in
+// 64 bits, and the quarter-year correction is floored, which matches the
+// recorded equinoxes before 1980 too.
+int32_t formula_equinox_day(int32_t year, int32_t month)
 {
     const int64_t k = month == 3 ? 20843100 : 23248800;
     const int64_t d = int64_t{year} - 1980;
@@ -77,6 +170,18 @@ int32_t equinox_day(int32_t year, int32_t month)
     const int64_t q = floor_div(d, 4);
     const double e = static_cast<double>(x) / 1000000.0 - static_cast<double>(q);
     return static_cast<int32_t>(std::floor(e));
+}
+
+// Spring (March) or autumn (September) equinox day; see the sources above.
+int32_t equinox_day(int32_t year, int32_t month)
+{
+    if (year <= LastFormulaYear)
+        return formula_equinox_day(year, month);
+    if (year <= LastModelledYear)
+        return astronomical_equinox_day(year, month);
+    constexpr int32_t first_of_last_cycle = LastModelledYear - GregorianCycleYears + 1;
+    const int32_t year_in_cycle = first_of_last_cycle + (year - first_of_last_cycle) % GregorianCycleYears;
+    return astronomical_equinox_day(year_in_cycle, month);
 }
 
 // Builds one month's marks, dropping every mark whose day is not in the month.
@@ -242,14 +347,16 @@ void august(MonthMarks& m, int32_t year)
 // 15 September from 1966 (1966 amendment), the third Monday from 2003 (2001).
 void september(MonthMarks& m, int32_t year)
 {
+    const int32_t third_monday = m.second_monday() + 7;
     if (year >= 1966 && year <= 2002)
         m.red_with_substitute(15, "敬老の日", year >= 1973);
     if (year >= 2003)
-        m.red(m.second_monday() + 7, "敬老の日");
+        m.red(third_monday, "敬老の日");
     const int32_t equinox = equinox_day(year, 9);
     m.red_with_substitute(equinox, "秋分の日", year >= 1973);
-    // A Wednesday equinox leaves one day between it and the Monday holiday.
-    if (year >= 2003 && m.in_month(equinox) && m.weekday(equinox) == Wednesday)
+    // An equinox on the Wednesday after the Monday holiday leaves one day
+    // between them; a Wednesday 24th follows the fourth Monday, no holiday.
+    if (year >= 2003 && equinox - 2 == third_monday)
         m.red(equinox - 1, "国民の休日");
 }
 

@@ -19,8 +19,8 @@ struct HolidayMark {
 };
 
 // The month's holiday marks in the order of the rules; days always lie
-// within the month. A holiday whose day falls outside its month (the equinox
-// formula runs out of March after 4523) is dropped, and so is its substitute.
+// within the month, and a mark that would fall outside it is dropped with its
+// substitute. The equinox days stay in March and September for every year.
 std::vector<HolidayMark> Holiday_Marks(int32_t year, int32_t month);
 
 } // namespace calendar

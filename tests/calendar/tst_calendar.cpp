@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -63,6 +64,65 @@ bool isNationalHoliday(const std::string& name)
     return name != "振替休日" && name != "国民の休日";
 }
 
+// The day of the year's spring (March) or autumn (September) equinox holiday,
+// 0 when the month has none.
+int32_t equinoxDay(int32_t year, int32_t month)
+{
+    const std::string name = month == 3 ? "春分の日" : "秋分の日";
+    for (const HolidayMark& mark : Holiday_Marks(year, month))
+        if (mark.name == name)
+            return mark.day;
+    return 0;
+}
+
+struct SkyEquinoxes {
+    int32_t year;
+    int32_t spring; // day of March
+    int32_t autumn; // day of September
+};
+
+// The equinox days in Japan time (UTC+9) from 2100 to 2300, from the JPL
+// ephemeris DE440 with the Skyfield library's seasons search, as published in
+// https://github.com/cjwinchester/full-moons-solstices-equinoxes-eclipses
+// (data/solstices-and-equinoxes.csv, instants in UTC; an instant from 15:00
+// UTC on falls on the next day in Japan).
+constexpr SkyEquinoxes SkyEquinoxDays[] = {
+    {2100, 20, 23}, {2101, 21, 23}, {2102, 21, 23}, {2103, 21, 24}, {2104, 20, 23}, {2105, 21, 23},
+    {2106, 21, 23}, {2107, 21, 23}, {2108, 20, 23}, {2109, 21, 23}, {2110, 21, 23}, {2111, 21, 23},
+    {2112, 20, 23}, {2113, 21, 23}, {2114, 21, 23}, {2115, 21, 23}, {2116, 20, 23}, {2117, 21, 23},
+    {2118, 21, 23}, {2119, 21, 23}, {2120, 20, 23}, {2121, 21, 23}, {2122, 21, 23}, {2123, 21, 23},
+    {2124, 20, 23}, {2125, 20, 23}, {2126, 21, 23}, {2127, 21, 23}, {2128, 20, 23}, {2129, 20, 23},
+    {2130, 21, 23}, {2131, 21, 23}, {2132, 20, 23}, {2133, 20, 23}, {2134, 21, 23}, {2135, 21, 23},
+    {2136, 20, 23}, {2137, 20, 23}, {2138, 21, 23}, {2139, 21, 23}, {2140, 20, 22}, {2141, 20, 23},
+    {2142, 21, 23}, {2143, 21, 23}, {2144, 20, 22}, {2145, 20, 23}, {2146, 21, 23}, {2147, 21, 23},
+    {2148, 20, 22}, {2149, 20, 23}, {2150, 21, 23}, {2151, 21, 23}, {2152, 20, 22}, {2153, 20, 23},
+    {2154, 21, 23}, {2155, 21, 23}, {2156, 20, 22}, {2157, 20, 23}, {2158, 20, 23}, {2159, 21, 23},
+    {2160, 20, 22}, {2161, 20, 23}, {2162, 20, 23}, {2163, 21, 23}, {2164, 20, 22}, {2165, 20, 23},
+    {2166, 20, 23}, {2167, 21, 23}, {2168, 20, 22}, {2169, 20, 22}, {2170, 20, 23}, {2171, 21, 23},
+    {2172, 20, 22}, {2173, 20, 22}, {2174, 20, 23}, {2175, 21, 23}, {2176, 20, 22}, {2177, 20, 22},
+    {2178, 20, 23}, {2179, 21, 23}, {2180, 20, 22}, {2181, 20, 22}, {2182, 20, 23}, {2183, 21, 23},
+    {2184, 20, 22}, {2185, 20, 22}, {2186, 20, 23}, {2187, 21, 23}, {2188, 20, 22}, {2189, 20, 22},
+    {2190, 20, 23}, {2191, 20, 23}, {2192, 20, 22}, {2193, 20, 22}, {2194, 20, 23}, {2195, 20, 23},
+    {2196, 20, 22}, {2197, 20, 22}, {2198, 20, 23}, {2199, 20, 23}, {2200, 21, 23}, {2201, 21, 23},
+    {2202, 21, 23}, {2203, 21, 24}, {2204, 21, 23}, {2205, 21, 23}, {2206, 21, 23}, {2207, 21, 24},
+    {2208, 21, 23}, {2209, 21, 23}, {2210, 21, 23}, {2211, 21, 24}, {2212, 21, 23}, {2213, 21, 23},
+    {2214, 21, 23}, {2215, 21, 24}, {2216, 21, 23}, {2217, 21, 23}, {2218, 21, 23}, {2219, 21, 24},
+    {2220, 21, 23}, {2221, 21, 23}, {2222, 21, 23}, {2223, 21, 24}, {2224, 20, 23}, {2225, 21, 23},
+    {2226, 21, 23}, {2227, 21, 24}, {2228, 20, 23}, {2229, 21, 23}, {2230, 21, 23}, {2231, 21, 23},
+    {2232, 20, 23}, {2233, 21, 23}, {2234, 21, 23}, {2235, 21, 23}, {2236, 20, 23}, {2237, 21, 23},
+    {2238, 21, 23}, {2239, 21, 23}, {2240, 20, 23}, {2241, 21, 23}, {2242, 21, 23}, {2243, 21, 23},
+    {2244, 20, 23}, {2245, 21, 23}, {2246, 21, 23}, {2247, 21, 23}, {2248, 20, 23}, {2249, 21, 23},
+    {2250, 21, 23}, {2251, 21, 23}, {2252, 20, 23}, {2253, 21, 23}, {2254, 21, 23}, {2255, 21, 23},
+    {2256, 20, 23}, {2257, 20, 23}, {2258, 21, 23}, {2259, 21, 23}, {2260, 20, 23}, {2261, 20, 23},
+    {2262, 21, 23}, {2263, 21, 23}, {2264, 20, 22}, {2265, 20, 23}, {2266, 21, 23}, {2267, 21, 23},
+    {2268, 20, 22}, {2269, 20, 23}, {2270, 21, 23}, {2271, 21, 23}, {2272, 20, 22}, {2273, 20, 23},
+    {2274, 21, 23}, {2275, 21, 23}, {2276, 20, 22}, {2277, 20, 23}, {2278, 21, 23}, {2279, 21, 23},
+    {2280, 20, 22}, {2281, 20, 23}, {2282, 21, 23}, {2283, 21, 23}, {2284, 20, 22}, {2285, 20, 23},
+    {2286, 21, 23}, {2287, 21, 23}, {2288, 20, 22}, {2289, 20, 23}, {2290, 20, 23}, {2291, 21, 23},
+    {2292, 20, 22}, {2293, 20, 22}, {2294, 20, 23}, {2295, 21, 23}, {2296, 20, 22}, {2297, 20, 22},
+    {2298, 20, 23}, {2299, 21, 23}, {2300, 21, 23},
+};
+
 } // namespace
 
 class TestCalendar : public QObject {
@@ -84,6 +144,11 @@ private slots:
     void holidayYears();
     void markOrder_data();
     void markOrder();
+    void equinoxDays_data();
+    void equinoxDays();
+    void equinoxDaysFollowTheSkyTo2300();
+    void equinoxDaysRepeatTheLastComputedCycle_data();
+    void equinoxDaysRepeatTheLastComputedCycle();
     void marksStayInsideTheirMonth();
     void substituteAndCitizensHolidaysFollowTheLaw();
 };
@@ -463,11 +528,94 @@ void TestCalendar::markOrder()
     QCOMPARE(got, marks);
 }
 
+void TestCalendar::equinoxDays_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+
+    // Up to 2099 the formula: the years where it lies within a hundredth of a
+    // day of midnight, so that a slip in its last digits moves the day. Days
+    // up to 2012 from the Cabinet Office's list of national holidays
+    // (https://www8.cao.go.jp/chosei/shukujitsu/syukujitsu.csv), later ones
+    // from the DE440 table cited at SkyEquinoxDays, in Japan time.
+    QTest::newRow("1960 spring: formula 20.9992, a thousandth short of the 21st") << 1960 << 3
+        << 20;
+    QTest::newRow("1979 autumn: formula 24.0066, just past the 24th") << 1979 << 9 << 24;
+    QTest::newRow("1993 spring: formula 20.9916, just short of the 21st") << 1993 << 3 << 20;
+    QTest::newRow("2012 autumn: formula 22.9990, a thousandth short of the 23rd (a Saturday)")
+        << 2012 << 9 << 22;
+    QTest::newRow("2045 autumn: formula 22.9914, just short of the 23rd") << 2045 << 9 << 22;
+    QTest::newRow("2055 spring: formula 21.0077, just past the 21st (00:28 JST)") << 2055 << 3
+        << 21;
+    QTest::newRow("2088 spring: formula 20.00005, just past the 20th (00:18 JST)") << 2088 << 3
+        << 20;
+    QTest::newRow("2099 autumn: the formula's last year") << 2099 << 9 << 23;
+
+    // From 2100 the astronomical day in Japan time, from the DE440 table.
+    QTest::newRow("2100 spring: no leap day in 2100, the 20th (22:05 JST), not the 19th")
+        << 2100 << 3 << 20;
+    QTest::newRow("2103 autumn: just after midnight (00:26 JST), the 24th") << 2103 << 9 << 24;
+    QTest::newRow("2107 autumn: just before midnight (23:39 JST), the 23rd") << 2107 << 9 << 23;
+    QTest::newRow("2121 spring: 00:18 JST, the 21st, two days after the formula's 19th")
+        << 2121 << 3 << 21;
+    QTest::newRow("2191 spring: just before midnight (23:39 JST), the 20th") << 2191 << 3 << 20;
+    QTest::newRow("2198 autumn: just after midnight (00:08 JST), the 23rd") << 2198 << 9 << 23;
+    QTest::newRow("2300 spring: no leap day in 2300 either, the 21st") << 2300 << 3 << 21;
+}
+
+void TestCalendar::equinoxDays()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QCOMPARE(equinoxDay(year, month), day);
+}
+
+void TestCalendar::equinoxDaysFollowTheSkyTo2300()
+{
+    QStringList wrong;
+    for (const SkyEquinoxes& sky : SkyEquinoxDays) {
+        const int32_t spring = equinoxDay(sky.year, 3);
+        const int32_t autumn = equinoxDay(sky.year, 9);
+        if (spring != sky.spring)
+            wrong << QStringLiteral("%1: spring %2, sky %3").arg(sky.year).arg(spring).arg(sky.spring);
+        if (autumn != sky.autumn)
+            wrong << QStringLiteral("%1: autumn %2, sky %3").arg(sky.year).arg(autumn).arg(sky.autumn);
+    }
+    QCOMPARE(wrong, QStringList{});
+    QCOMPARE(std::size(SkyEquinoxDays), size_t{2300 - 2100 + 1});
+}
+
+void TestCalendar::equinoxDaysRepeatTheLastComputedCycle_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("yearInCycle");
+
+    QTest::newRow("3001 repeats 2601") << 3001 << 2601;
+    QTest::newRow("3400 repeats 3000") << 3400 << 3000;
+    QTest::newRow("10000 repeats 2800") << 10000 << 2800;
+    QTest::newRow("the largest year repeats 2847") << int(MaxYear) << 2847;
+}
+
+void TestCalendar::equinoxDaysRepeatTheLastComputedCycle()
+{
+    // Beyond the reach of the equinox model a year takes the days of its
+    // place in the last computed 400-year cycle (2601 to 3000); that cycle's
+    // weekdays are the same, so the substitute and citizens' holidays repeat
+    // with them.
+    QFETCH(int, year);
+    QFETCH(int, yearInCycle);
+    QVERIFY(equinoxDay(year, 3) != 0);
+    QCOMPARE(shownHolidays(year, 3, 3), shownHolidays(yearInCycle, 3, 3));
+    QCOMPARE(shownHolidays(year, 9, 9), shownHolidays(yearInCycle, 9, 9));
+}
+
 void TestCalendar::marksStayInsideTheirMonth()
 {
-    // Far years push the equinox formula out of its month (spring from 4524,
-    // autumn from 4832) and, in 32 bits, out of range from 10751; a holiday
-    // that falls out of the month must take its substitute with it.
+    // Every mark stays inside its month up to the largest year, the equinox
+    // holidays too, and a holiday that falls out of the month must take its
+    // substitute with it.
     const auto checkYear = [](int32_t year) {
         for (int32_t month = 1; month <= 12; ++month) {
             const auto marks = Holiday_Marks(year, month);
@@ -488,6 +636,9 @@ void TestCalendar::marksStayInsideTheirMonth()
             }
             if (month == 6 && year != 1993 && !marks.empty())
                 QFAIL(qPrintable(QStringLiteral("a mark in June %1").arg(year)));
+            const bool equinoxYear = month == 3 ? year >= 1949 : month == 9 && year >= 1948;
+            if (equinoxYear && equinoxDay(year, month) == 0)
+                QFAIL(qPrintable(QStringLiteral("no equinox in %1/%2").arg(year).arg(month)));
         }
     };
     std::vector<int32_t> years{MinYear, -1, 0, 1, 1582, 1900};
@@ -512,10 +663,10 @@ void TestCalendar::substituteAndCitizensHolidaysFollowTheLaw()
     //   substitute holiday comes from such a Sunday;
     // - from 1986 a weekday between two national holidays is a holiday, and a
     //   citizens' holiday is always such a day.
-    // The published equinox formula holds from 1980 to 2099; the derived rules
-    // are checked a little beyond, where they must stay consistent.
+    // They are checked across the change from the equinox formula to the
+    // computed equinoxes in 2100 and on past 3000, where the days repeat.
     std::map<chr::sys_days, std::string> holidays;
-    for (int32_t year = 1948; year <= 2150; ++year) {
+    for (int32_t year = 1948; year <= 3100; ++year) {
         for (int32_t month = 1; month <= 12; ++month) {
             for (const HolidayMark& mark : Holiday_Marks(year, month)) {
                 const chr::sys_days date{chr::year{year} / chr::month{unsigned(month)}
@@ -563,7 +714,7 @@ void TestCalendar::substituteAndCitizensHolidaysFollowTheLaw()
                      qPrintable(text(date)));
         }
     }
-    for (chr::sys_days date = citizensBegin; date < chr::sys_days{chr::year{2151} / 1 / 1};
+    for (chr::sys_days date = citizensBegin; date < chr::sys_days{chr::year{3101} / 1 / 1};
          date += chr::days{1}) {
         if (chr::weekday{date} != chr::Sunday && national(date - chr::days{1})
             && national(date + chr::days{1}))

@@ -155,6 +155,9 @@ void TestSettingsFile::opening_data()
     QTest::newRow("CR LF line ends")
         << QByteArray("200\r\n300\r\n1\r\n2\r\n3\r\nFalse\r\n60\r\nTrue\r\n3\r\n")
         << QPoint(300, 200) << RGB(1, 2, 3).packed << false << 60 << true << 3;
+    QTest::newRow("CR CR LF line ends of a file converted twice")
+        << QByteArray("200\r\r\n300\r\r\n1\r\r\n2\r\r\n3\r\r\nTrue\r\r\n60\r\r\nTrue\r\r\n3\r\r\n")
+        << QPoint(300, 200) << RGB(1, 2, 3).packed << true << 60 << true << 3;
     QTest::newRow("bytes that are no UTF-8")
         << QByteArray("200\n300\n\xff\xfe\n4\n5\n\xc3(\n70\n\x80True\n2\n") << QPoint(300, 200)
         << RGB(0, 4, 5).packed << false << 70 << false << 2;
