@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drawing/color.h"
+#include "platform/windows/fontnames.h"
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,9 @@ inline constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
 inline constexpr platform::Color kRed = platform::RGB(255, 0, 0);
 inline constexpr platform::Color kBlue = platform::RGB(0, 0, 255);
 inline constexpr platform::Color kMonthGreen = platform::RGB(0, 128, 0);
+
+// Every text of both windows and of the icon picture.
+inline constexpr const char *kTextFont = platform::kJapaneseGothicFont;
 
 // Sunday first, as the heads stand.
 inline constexpr std::array<const char *, 7> kWeekdayCharacters{"日", "月", "火", "水", "木", "金", "土"};

@@ -1,5 +1,6 @@
 #include "design/designlists.h"
 
+#include "design/calendarlook.h"
 #include "platform/windows/checkbox.h"
 #include "platform/windows/pushbutton.h"
 #include "platform/windows/slider.h"
@@ -28,7 +29,7 @@ platform::PropertyList ToggleEntries(std::string caption, bool enabled, platform
         {"Visible", true},
         {"HelpTag", std::string()},
         {"AutoDeactivate", true},
-        {"TextFont", std::string("Osaka")},
+        {"TextFont", std::string(kTextFont)},
         {"Bold", false},
         {"Italic", false},
         {"Underline", false},
@@ -100,7 +101,7 @@ platform::PropertyList LabelList(const ControlPlace &place, LabelLook look)
                                   {"Transparent", look.transparent},
                                   {"HelpTag", std::string()},
                                   {"AutoDeactivate", true},
-                                  {"TextFont", std::string("Osaka")},
+                                  {"TextFont", std::string(kTextFont)},
                                   {"Bold", look.bold},
                                   {"Italic", false},
                                   {"Underline", false},
@@ -141,7 +142,7 @@ platform::PropertyList PushButtonList(const ControlPlace &place, std::string cap
                                   {"HelpTag", std::string()},
                                   {"AutoDeactivate", true},
                                   {"ButtonStyle", int32_t{0}},
-                                  {"TextFont", std::string("Osaka")},
+                                  {"TextFont", std::string(kTextFont)},
                                   {"Bold", false},
                                   {"Italic", false},
                                   {"Underline", false},

@@ -152,7 +152,7 @@ void Window1::Draw_Day()
     g.FillRect(0, 0, kDaySize, kDaySize);
 
     const platform::Date today;
-    g.SetTextFont("Osaka");
+    g.SetTextFont(kTextFont);
     g.SetForeColor(ColourOfToday(today));
     g.SetBold(false);
     const DayText text = DayTextFor(Module1::MyDock, today);

@@ -6,23 +6,14 @@
 
 #include "design/calendarlook.h"
 #include "design/required.h"
-#include "platform/application/application.h"
-#include "platform/drawing/dockitem.h"
-#include "platform/files/text.h"
 #include "platform/system/screen.h"
-#include "platform/windows/checkbox.h"
 #include "platform/windows/label.h"
 #include "platform/windows/radiobutton.h"
-#include "platform/windows/selectcolor.h"
 #include "platform/windows/slider.h"
 #include "settings/module1.h"
+#include "settings/settingseditor.h"
 
 namespace tovy {
-
-namespace {
-
-
-} // namespace
 
 bool Window1::_My_Pref_Action()
 {
@@ -42,9 +33,8 @@ void Window1::PushButton2_Action(platform::PushButton &)
 
 void Window1::Slider1_ValueChanged(platform::Slider &sender)
 {
-    if (sender.Value() < 5)
-        sender.SetValue(5);
-    Required(TransText(), "TransText").SetText(platform::Str(sender.Value()));
+    Floor_Trans_Slider(sender);
+    Show_Trans_Number(Required(TransText(), "TransText"), sender.Value());
     Module1::Trans = sender.Value();
 }
 
@@ -57,26 +47,12 @@ void Window1::PushButton1_Action(platform::PushButton &)
 
 void Window1::Set_Color()
 {
-    Hide();
-    platform::Color colour = Module1::My_Col;
-    // A cancel leaves the colour as it was, which is then applied again.
-    platform::SelectColor(colour, "背景色を選んでください。");
-    SetBackColor(colour);
-    Module1::My_Col = colour;
-    Show();
+    Pick_Back_Color(*this, *this);
 }
 
 void Window1::CheckBox1_Action(platform::CheckBox &sender)
 {
-    const bool on = sender.Value();
-    if (!on)
-        platform::Application::Running().DockItem().ResetIcon();
-    for (int32_t i = 0; i <= 3; ++i)
-        Required(RadioButton1(i), "RadioButton1").SetEnabled(on);
-    // The first run is the opening's own setting of the box: it draws nothing.
-    if (Module1::Flag_Start && sender.Value())
-        Draw_Dock();
-    Module1::Flag_Start = true;
+    Dock_Option_Changed(sender, Mode_Buttons_Of(*this), *this);
 }
 
 void Window1::RadioButton1_Action(platform::RadioButton &sender)

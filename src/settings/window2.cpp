@@ -6,15 +6,12 @@
 
 #include "design/designlists.h"
 #include "design/required.h"
-#include "platform/application/application.h"
-#include "platform/drawing/dockitem.h"
-#include "platform/files/text.h"
 #include "platform/windows/checkbox.h"
 #include "platform/windows/pushbutton.h"
-#include "platform/windows/selectcolor.h"
 #include "platform/windows/slider.h"
 #include "platform/windows/windowextensions.h"
 #include "settings/module1.h"
+#include "settings/settingseditor.h"
 #include "window/window1.h"
 
 #include <array>
@@ -26,7 +23,6 @@ namespace tovy {
 
 namespace {
 
-constexpr const char *kColourPrompt = "背景色を選んでください。";
 constexpr float kTextSize = 12.0f;
 
 // Dock display modes 0 to 3, by element index.
@@ -151,11 +147,10 @@ platform::PushButton *Window2::PushButton2() const
 
 void Window2::Slider1_ValueChanged(platform::Slider &sender)
 {
-    if (sender.Value() < 5)
-        sender.SetValue(5);
+    Floor_Trans_Slider(sender);
     Window1 &calendar = CalendarWindow();
     platform::WindowExtensions::Opacity(calendar, static_cast<float>(sender.Value() / 100.0));
-    Required(TransText(), "TransText").SetText(platform::Str(sender.Value()));
+    Show_Trans_Number(Required(TransText(), "TransText"), sender.Value());
     // The panel's own handler then records the number and Trans.
     Required(calendar.Slider1(), "Slider1").SetValue(sender.Value());
     Module1::Trans = sender.Value();
@@ -165,31 +160,17 @@ void Window2::StaticText1_Open(platform::Label &) {}
 
 void Window2::PushButton1_Action(platform::PushButton &)
 {
-    Hide();
-    platform::Color colour = Module1::My_Col;
-    // A cancel leaves the colour as it was, which is then applied again.
-    platform::SelectColor(colour, kColourPrompt);
-    CalendarWindow().SetBackColor(colour);
-    Module1::My_Col = colour;
-    Show();
+    // The calendar window stays in sight; this window makes way for the picker.
+    Pick_Back_Color(*this, CalendarWindow());
 }
 
 void Window2::CheckBox1_Action(platform::CheckBox &sender)
 {
-    const bool on = sender.Value();
     Window1 &calendar = CalendarWindow();
-    // The panel's check-box handler runs inside these assignments.
-    if (on) {
-        Required(calendar.CheckBox1(), "CheckBox1").SetValue(true);
-    } else {
-        Required(calendar.CheckBox1(), "CheckBox1").SetValue(false);
-        platform::Application::Running().DockItem().ResetIcon();
-    }
-    for (int32_t i = 0; i <= 3; ++i)
-        Required(RadioButton1(i), "RadioButton1").SetEnabled(on);
-    if (Module1::Flag_Start && sender.Value())
-        calendar.Draw_Dock();
-    Module1::Flag_Start = true;
+    // The panel's check-box handler runs inside this assignment, before the
+    // icon is reset here, and sees Flag_Start before this handler sets it.
+    Required(calendar.CheckBox1(), "CheckBox1").SetValue(sender.Value());
+    Dock_Option_Changed(sender, Mode_Buttons_Of(*this), calendar);
 }
 
 void Window2::RadioButton1_Action(platform::RadioButton &sender)

@@ -9,15 +9,9 @@
 #include "platform/windows/label.h"
 #include "window/window1.h"
 
-#include <array>
 #include <string>
 
 namespace tovy {
-
-namespace {
-
-
-} // namespace
 
 platform::Label &Day_Cell(const Window1 &window, int32_t k)
 {

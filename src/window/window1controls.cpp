@@ -79,7 +79,7 @@ PropertyList BevelButtonList()
                            {"MenuValue", int32_t{0}},
                            {"ButtonType", int32_t{0}},
                            {"AcceptFocus", false},
-                           {"TextFont", std::string("Osaka")},
+                           {"TextFont", std::string(kTextFont)},
                            {"Bold", false},
                            {"Italic", false},
                            {"Underline", false},

@@ -459,7 +459,6 @@ private:
     QProcess process_;
 };
 
-// What every suite needs before it starts its server; empty when all is there.
 // The first tool a suite needs that is not installed, the common ones and
 // `more`, as a line to fail with; empty when all are there.
 inline QString missingTool(std::initializer_list<const char *> more = {})

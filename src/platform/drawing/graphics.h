@@ -10,8 +10,8 @@ namespace platform {
 
 class Picture;
 
-// Drawing into a picture. Text sizes are pixels; "Osaka" is the nearest
-// Japanese gothic font. A picture that is none draws nothing.
+// Drawing into a picture. Text sizes are pixels; kJapaneseGothicFont is the
+// nearest Japanese gothic font. A picture that is none draws nothing.
 class Graphics {
 public:
     explicit Graphics(Picture &target);

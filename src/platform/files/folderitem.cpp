@@ -1,6 +1,7 @@
 #include "platform/files/folderitem.h"
 
 #include "platform/application/testing.h"
+#include "platform/files/extendedattributes_p.h"
 #include "platform/files/textinputstream.h"
 #include "platform/files/textinputstreamimpl_p.h"
 #include "platform/files/textoutputstream.h"
@@ -17,11 +18,6 @@
 #include <string>
 #include <system_error>
 #include <utility>
-
-#if defined(__linux__) || defined(__APPLE__)
-#include <sys/xattr.h>
-#define TOVY_HAVE_XATTR 1
-#endif
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -44,41 +40,6 @@ QString QtPath(const std::string &path) { return QString::fromStdString(path); }
 
 constexpr const char *kCreatorAttribute = "user.tovy.creator";
 constexpr const char *kTypeAttribute = "user.tovy.type";
-
-// Four-character codes as extended attributes; a file system without them
-// (or a missing file) quietly keeps nothing.
-void SetAttribute(const std::string &path, const char *name, std::string_view value)
-{
-#ifdef TOVY_HAVE_XATTR
-#ifdef __APPLE__
-    (void)setxattr(path.c_str(), name, value.data(), value.size(), 0, 0);
-#else
-    (void)setxattr(path.c_str(), name, value.data(), value.size(), 0);
-#endif
-#else
-    (void)path;
-    (void)name;
-    (void)value;
-#endif
-}
-
-std::string Attribute(const std::string &path, const char *name)
-{
-#ifdef TOVY_HAVE_XATTR
-    char buffer[64];
-#ifdef __APPLE__
-    const ssize_t size = getxattr(path.c_str(), name, buffer, sizeof buffer, 0, 0);
-#else
-    const ssize_t size = getxattr(path.c_str(), name, buffer, sizeof buffer);
-#endif
-    if (size > 0)
-        return std::string(buffer, static_cast<size_t>(size));
-#else
-    (void)path;
-    (void)name;
-#endif
-    return {};
-}
 
 std::string Quoted(const std::filesystem::path &path) { return '"' + path.string() + '"'; }
 
@@ -210,10 +171,12 @@ std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile(std::string *error)
     return std::make_unique<TextOutputStream>(std::move(impl));
 }
 
-void FolderItem::SetMacCreator(std::string_view code) const { SetAttribute(path_, kCreatorAttribute, code); }
-void FolderItem::SetMacType(std::string_view code) const { SetAttribute(path_, kTypeAttribute, code); }
-std::string FolderItem::MacCreator() const { return Attribute(path_, kCreatorAttribute); }
-std::string FolderItem::MacType() const { return Attribute(path_, kTypeAttribute); }
+// Four-character codes as extended attributes; a file system without them
+// (or a missing file) quietly keeps nothing.
+void FolderItem::SetMacCreator(std::string_view code) const { detail::SetAttribute(path_, kCreatorAttribute, code); }
+void FolderItem::SetMacType(std::string_view code) const { detail::SetAttribute(path_, kTypeAttribute, code); }
+std::string FolderItem::MacCreator() const { return detail::Attribute(path_, kCreatorAttribute); }
+std::string FolderItem::MacType() const { return detail::Attribute(path_, kTypeAttribute); }
 
 std::optional<FolderItem> GetFolderItem(std::string_view bareName, FileProblem *problem)
 {

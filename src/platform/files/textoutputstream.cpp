@@ -1,5 +1,6 @@
 #include "platform/files/textoutputstream.h"
 
+#include "platform/files/extendedattributes_p.h"
 #include "platform/files/textoutputstreamimpl_p.h"
 
 #include <QFile>
@@ -11,11 +12,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#if defined(__linux__) || defined(__APPLE__)
-#include <sys/xattr.h>
-#define TOVY_HAVE_XATTR 1
-#endif
 
 namespace platform {
 
@@ -43,33 +39,9 @@ bool IsTemporaryOf(std::string_view name, std::string_view target)
     return true;
 }
 
-bool IsMarkedUnfinished(const std::string &path)
-{
-#ifdef TOVY_HAVE_XATTR
-    char value[8];
-#ifdef __APPLE__
-    return getxattr(path.c_str(), kUnfinishedAttribute, value, sizeof value, 0, XATTR_NOFOLLOW) >= 0;
-#else
-    return lgetxattr(path.c_str(), kUnfinishedAttribute, value, sizeof value) >= 0;
-#endif
-#else
-    (void)path;
-    return false;
-#endif
-}
+bool IsMarkedUnfinished(const std::string &path) { return detail::LinkHasAttribute(path, kUnfinishedAttribute); }
 
-void Unmark(const std::string &path)
-{
-#ifdef TOVY_HAVE_XATTR
-#ifdef __APPLE__
-    (void)removexattr(path.c_str(), kUnfinishedAttribute, 0);
-#else
-    (void)removexattr(path.c_str(), kUnfinishedAttribute);
-#endif
-#else
-    (void)path;
-#endif
-}
+void Unmark(const std::string &path) { detail::RemoveAttribute(path, kUnfinishedAttribute); }
 
 // A save killed after writing its file beside the target but before putting
 // it in place leaves that file behind for good. Only files of exactly that
@@ -110,16 +82,9 @@ std::string WhyNotWritten(const QSaveFile &file, int systemError)
 
 void TextOutputStreamImpl::MarkUnfinished()
 {
-#ifdef TOVY_HAVE_XATTR
     const int fd = file.handle();
-    if (fd < 0)
-        return;
-#ifdef __APPLE__
-    (void)fsetxattr(fd, kUnfinishedAttribute, "1", 1, 0, 0);
-#else
-    (void)fsetxattr(fd, kUnfinishedAttribute, "1", 1, 0);
-#endif
-#endif
+    if (fd >= 0)
+        detail::SetAttribute(fd, kUnfinishedAttribute, "1");
 }
 
 TextOutputStream::TextOutputStream(std::unique_ptr<TextOutputStreamImpl> impl) : impl_(std::move(impl)) {}

@@ -20,7 +20,7 @@ public:
     void SetText(std::string text);
     Color TextColor() const;
     void SetTextColor(Color color);
-    const std::string &TextFont() const; // "Osaka" maps to the nearest Japanese gothic font
+    const std::string &TextFont() const; // kJapaneseGothicFont maps to the nearest Japanese gothic
     void SetTextFont(std::string font);
     float TextSize() const;
     void SetTextSize(float pixels);

@@ -1,6 +1,7 @@
 #include "platform/windows/uifont_p.h"
 
 #include "platform/application/lasting.h"
+#include "platform/windows/fontnames.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -36,7 +37,7 @@ QString JapaneseGothicFamily()
 QFont UiFont(const std::string &name, float pixels, bool bold, bool italic, bool underline)
 {
     QFont font = QApplication::font();
-    if (name == "Osaka")
+    if (name == kJapaneseGothicFont)
         font.setFamily(JapaneseGothicFamily());
     else if (!name.empty() && name != "System" && name != "SmallSystem")
         font.setFamily(QString::fromStdString(name));
