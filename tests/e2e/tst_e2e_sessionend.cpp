@@ -87,7 +87,7 @@ void TestSessionEnd::lostDisplayKeepsTheUsersChanges()
     if (intoSmallMode) {
         tovy.click(id, 95, 108); // the shrink button's area
         TRY_COMPARE(tovy.size(id), QSize(19, 14));
-        QCOMPARE(tovy.position(id), QPoint(800 + 102 - 19, 600 + 114 - 14));
+        TRY_COMPARE(tovy.position(id), QPoint(800 + 102 - 19, 600 + 114 - 14));
     }
 
     server.stop();
