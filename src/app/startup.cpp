@@ -34,6 +34,12 @@ void ApplicationAddMenuHandlers(App &app)
 void LateStartup()
 {
     Window1::Instance();
+    // A display that goes ends the program through exit(), past Save_State:
+    // the settings are written from what the program holds.
+    platform::SetAbruptExitHandler([] {
+        if (Window1 *window = Window1::Existing())
+            window->Save_State_From_Memory();
+    });
 }
 
 int Main(int argc, char **argv)

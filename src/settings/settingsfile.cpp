@@ -10,6 +10,7 @@
 #include "platform/files/textoutputstream.h"
 #include "platform/windows/checkbox.h"
 #include "platform/windows/radiobutton.h"
+#include "platform/windows/window.h"
 #include "settings/module1.h"
 
 #include <algorithm>
@@ -124,6 +125,20 @@ void Window1::Read_Settings(int32_t &red, int32_t &green, int32_t &blue)
 void Window1::Save_State()
 {
     Large_Win();
+    Write_Settings({Top(), Left()});
+}
+
+void Window1::Save_State_From_Memory()
+{
+    Write_Settings(Normal_Place());
+}
+
+void Window1::Write_Settings(Place place)
+{
+    // Where the platform cannot tell the window's place, the one read at
+    // opening is still the user's.
+    if (!platform::WindowPlacesKnown())
+        place = {Win_Top, Win_Left};
 
     platform::FileProblem problem;
     const std::optional<platform::FolderItem> item = platform::GetFolderItem(kFileName, &problem);
@@ -139,8 +154,8 @@ void Window1::Save_State()
     }
 
     const platform::CheckBox *dock = CheckBox1();
-    out->WriteLine(platform::Str(Top()));
-    out->WriteLine(platform::Str(Left()));
+    out->WriteLine(platform::Str(place.Top));
+    out->WriteLine(platform::Str(place.Left));
     out->WriteLine(platform::Str(Module1::My_Col.Red()));
     out->WriteLine(platform::Str(Module1::My_Col.Green()));
     out->WriteLine(platform::Str(Module1::My_Col.Blue()));

@@ -69,14 +69,25 @@ void Window1::Small_Win()
         SetLeft(Left() + kNormalWidth - Width());
 }
 
-void Window1::Large_Win()
+Window1::Place Window1::Normal_Place() const
 {
     const CentreOffsets offsets = OffsetsOf(*this);
     // The size found here, so the corner stays from small and widened alike.
+    Place place{Top(), Left()};
     if (offsets.dy <= 0)
-        SetTop(Top() - kNormalHeight + Height());
+        place.Top = Top() - kNormalHeight + Height();
     if (offsets.dx <= 0)
-        SetLeft(Left() - kNormalWidth + Width());
+        place.Left = Left() - kNormalWidth + Width();
+    return place;
+}
+
+void Window1::Large_Win()
+{
+    const Place place = Normal_Place();
+    if (place.Top != Top())
+        SetTop(place.Top);
+    if (place.Left != Left())
+        SetLeft(place.Left);
     SetWidth(kNormalWidth);
     SetHeight(kNormalHeight);
 }

@@ -47,6 +47,12 @@ public:
         RadioButton1Element(platform::Window &owner, int32_t index);
     };
 
+    // A window's place: its content area's top-left corner.
+    struct Place {
+        int32_t Top = 0;
+        int32_t Left = 0;
+    };
+
     Window1();
     ~Window1() override;
 
@@ -159,12 +165,17 @@ public:
     void Reset_Day();
     void Cong_Day(int32_t year, int32_t month, int32_t first);
     void Save_State();
+    // Save_State for a program that ends with its display gone: the same
+    // lines, the place computed rather than set, nothing shown or changed.
+    void Save_State_From_Memory();
+    void Write_Settings(Place place);
     int32_t Get_Week(int32_t year, int32_t month, int32_t day) const;
     void Check_Day();
     int32_t Second_Monday(int32_t first) const;
     void Set_Color();
     void Small_Win();
     void Large_Win();
+    Place Normal_Place() const; // where Large_Win puts the window
     void Draw_Text(platform::Label &label);
     void Draw_Icon1();
     void Draw_Back();

@@ -444,6 +444,38 @@ public:
                                         QStringLiteral("1")});
     }
 
+    // The window's place on the screen as the X server has it.
+    QPoint position(const QString &id)
+    {
+        const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        const auto x = QRegularExpression(QStringLiteral("Absolute upper-left X: +(-?\\d+)")).match(info);
+        const auto y = QRegularExpression(QStringLiteral("Absolute upper-left Y: +(-?\\d+)")).match(info);
+        if (!x.hasMatch() || !y.hasMatch())
+            return {-1, -1};
+        return {x.captured(1).toInt(), y.captured(1).toInt()};
+    }
+
+    // Moves the window as a user would, and returns once the program has
+    // seen the move: the pointer then enters the window, and the hover
+    // buttons it shows come from events that the X server queued after the
+    // move. False when either never came.
+    bool moveWindow(const QString &id, QPoint to)
+    {
+        parkPointer();
+        const Capture before = settledPicture(id);
+        if (!before.isValid())
+            return false;
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"), id,
+                                        QString::number(to.x()), QString::number(to.y())});
+        if (!waitFor([&] { return position(id) == to; }))
+            return false;
+        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                                        QStringLiteral("50"), QStringLiteral("50")});
+        const bool seen = waitFor([&] { return picture(id).pixels != before.pixels; });
+        parkPointer();
+        return seen;
+    }
+
     // Moves the pointer to the screen's far corner, off the window: with the
     // pointer over it, the window shows its settings and shrink buttons.
     void parkPointer()
@@ -456,6 +488,66 @@ private:
 
     QString display_;
     QTemporaryDir clockFolder_;
+    QProcess process_;
+};
+
+// A Wayland compositor of our own with no X server beside it: weston's
+// headless backend on a socket in a private runtime folder, stopped with
+// the test.
+class WaylandServer {
+public:
+    bool start()
+    {
+        if (!runtimeFolder_.isValid() || QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+            return false;
+        QFile::setPermissions(runtimeFolder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder_.path());
+        process_.setProcessEnvironment(env);
+        process_.setProgram(QStringLiteral("weston"));
+        process_.setArguments({QStringLiteral("--backend=headless-backend.so"),
+                               QStringLiteral("--socket=%1").arg(socketName()), QStringLiteral("--no-config"),
+                               QStringLiteral("--idle-time=0")});
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.start();
+        if (!process_.waitForStarted(kWaitMs))
+            return false;
+        return waitFor([&] {
+            return QFile::exists(runtimeFolder_.filePath(socketName())) || process_.state() != QProcess::Running;
+        }) && process_.state() == QProcess::Running;
+    }
+
+    ~WaylandServer()
+    {
+        if (process_.state() == QProcess::Running) {
+            process_.terminate();
+            if (!process_.waitForFinished(3000))
+                process_.kill();
+            process_.waitForFinished(3000);
+        }
+    }
+
+    // For a program on this compositor alone: no DISPLAY, and the session
+    // named, without which Qt tries X11 first.
+    QProcessEnvironment environment(const QString &configHome) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder_.path());
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), socketName());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        return env;
+    }
+
+private:
+    static QString socketName() { return QStringLiteral("tovy-e2e"); }
+
+    QTemporaryDir runtimeFolder_;
     QProcess process_;
 };
 

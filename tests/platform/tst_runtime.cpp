@@ -130,6 +130,10 @@ int RunChild(bool exitInsideTheLoop)
     new Sentinel("application's child", QCoreApplication::instance());
     return runtime.Run([&] {
         g_processWideValue.Get();
+        SetAbruptExitHandler([] {
+            std::printf("exit work ran%s\n", FindWindow("TestWindow") ? " with the window there" : "");
+            std::fflush(stdout);
+        });
         OpenTestWindow([&](TestWindow &w) {
             w.create = [&](TestWindow &self) {
                 new Sentinel("window's child", testing::WidgetOf(self));
@@ -232,8 +236,9 @@ void RuntimeTest::endReleasesInOrder_data()
                       "value released while Qt is there\n"
                       "application's child released\n");
     // Qt's objects are left as they are: at exit, Qt's own globals go first.
-    QTest::newRow("exit() from inside the loop destroys nothing of Qt")
-        << QString::fromLatin1(kExitsInsideTheLoop) << 1 << QByteArray();
+    // Only the program's exit work runs, and a normal end never runs it.
+    QTest::newRow("exit() from inside the loop runs the exit work and destroys nothing of Qt")
+        << QString::fromLatin1(kExitsInsideTheLoop) << 1 << QByteArray("exit work ran with the window there\n");
 }
 
 void RuntimeTest::endReleasesInOrder()

@@ -337,6 +337,13 @@ void TestSettingsFile::saving()
         break;
     }
 
+    // The save of a program whose display is gone writes the same lines
+    // and leaves the window as it is.
+    const QRect shown(window.Left(), window.Top(), window.Width(), window.Height());
+    window.Save_State_From_Memory();
+    QCOMPARE(QRect(window.Left(), window.Top(), window.Width(), window.Height()), shown);
+    const QStringList fromMemory = prefsLines(world->folder());
+
     // The button's own action: a click cannot reach it while the panel is shut.
     window.PushButton3_Action(*window.PushButton3());
 
@@ -348,6 +355,7 @@ void TestSettingsFile::saving()
     if (expected[1].isEmpty())
         expected[1] = QString::number(window.Left());
     QCOMPARE(prefsLines(world->folder()), expected);
+    QCOMPARE(fromMemory, expected);
 }
 
 // A save made in small mode leaves the window at normal size, still flagged

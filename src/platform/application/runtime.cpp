@@ -13,10 +13,12 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,31 @@ bool g_failed = false;
 std::optional<int> g_quitStatus;
 bool g_idleWorkPosted = false;
 constinit Lasting<std::vector<std::function<void()>>> g_idleWork;
+std::thread::id g_loopThread;
+bool g_abruptExitRegistered = false;
+constinit Lasting<std::function<void()>> g_abruptExitWork;
+
+// Registered with atexit only when the work is first set, late in the
+// start: what the work uses was made before, so its destructors, registered
+// earlier, run only after it.
+extern "C" void RunAbruptExitWork()
+{
+    // A normal end has left the loop; another thread's exit() would race
+    // with the event loop's own thread.
+    if (!g_loopRunning || std::this_thread::get_id() != g_loopThread)
+        return;
+    g_loopRunning = false; // once, and no handler's end asks the loop to quit
+    const std::function<void()> work = std::exchange(*g_abruptExitWork, {});
+    if (!work)
+        return;
+    try {
+        work();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tovy: unhandled exception at exit: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "tovy: unhandled exception at exit: unknown exception\n");
+    }
+}
 
 void RunIdleWork()
 {
@@ -106,6 +133,13 @@ bool QuitPending() { return g_quitStatus.has_value(); }
 
 } // namespace detail
 
+void SetAbruptExitHandler(std::function<void()> work)
+{
+    *g_abruptExitWork = std::move(work);
+    if (!std::exchange(g_abruptExitRegistered, true) && std::atexit(&RunAbruptExitWork) != 0)
+        g_abruptExitRegistered = false;
+}
+
 bool RunHandler(const char *what, const std::function<void()> &handler)
 {
     std::optional<std::string> failure;
@@ -169,6 +203,7 @@ int Runtime::Run(const std::function<void()> &lateStartup)
     RunHandler("start-up", lateStartup);
     int status = 0;
     if (!g_failed && !g_quitStatus) {
+        g_loopThread = std::this_thread::get_id();
         g_loopRunning = true;
         status = QCoreApplication::exec();
         g_loopRunning = false;

@@ -33,6 +33,16 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// Work for an end through exit() while the event loop runs: the toolkit's
+// answer to a display that is gone, which skips the rest of Run and every
+// destructor. It runs once, from exit(), before the process ends with the
+// toolkit's status; a normal end never runs it. It must not touch the window
+// system, whose connection may be gone: reading what the windows and
+// controls hold in memory is fine, changing them or showing anything is not.
+// An exception that leaves it is reported on standard error. Setting it
+// again replaces the work.
+void SetAbruptExitHandler(std::function<void()> work);
+
 // Runs a handler the way the event loop does: an escaping exception is
 // reported and ends the program. Returns false when it threw.
 bool RunHandler(const char *what, const std::function<void()> &handler);

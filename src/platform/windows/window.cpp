@@ -407,6 +407,12 @@ Window &OpenWindow(std::unique_ptr<Window> window)
     return w;
 }
 
+bool WindowPlacesKnown()
+{
+    // Wayland lets no client learn or choose where its windows are.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 namespace testing {
 
 QWidget *WidgetOf(const Window &window) { return window.Impl().frame.get(); }

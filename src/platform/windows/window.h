@@ -108,6 +108,11 @@ private:
     std::unique_ptr<WindowImpl> impl_;
 };
 
+// False where the platform cannot tell where a window is (a Wayland
+// session): Left and Top then read back what code set, or nothing, but
+// never the window's place on the screen.
+bool WindowPlacesKnown();
+
 // The implicit instances: at most one open window per class name.
 Window *FindWindow(std::string_view className);
 // Registers the window (so FindWindow finds it during its own Open), builds
