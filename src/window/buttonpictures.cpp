@@ -1,6 +1,6 @@
 #include "buttonpictures.h"
 
-#include "platform/application/lasting.h"
+#include "platform/core/lasting.h"
 #include "platform/drawing/picture.h"
 #include "platform/files/folderitem.h"
 #include "platform/files/resourcesfolder.h"

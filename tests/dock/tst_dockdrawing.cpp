@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "dock/dockdrawcount.h"
 #include "platform/application/testing.h"
-#include "platform/application/timer.h"
+#include "platform/windows/timer.h"
 #include "platform/drawing/dockitem.h"
 #include "platform/drawing/graphics.h"
 #include "platform/drawing/picture.h"

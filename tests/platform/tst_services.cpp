@@ -5,7 +5,7 @@
 #include "platform/application/testing.h"
 #include "platform/system/screen.h"
 #include "platform/windows/selectcolor.h"
-#include "platform/windows/uifont_p.h"
+#include "platform/core/uifont_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -7,7 +7,7 @@
 #include "support/tovytestapp.h"
 
 #include "platform/application/testing.h"
-#include "platform/drawing/color.h"
+#include "platform/core/color.h"
 #include "settings/module1.h"
 #include "window/window1.h"
 

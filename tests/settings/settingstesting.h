@@ -6,11 +6,11 @@
 
 #include "app/app.h"
 #include "platform/application/testing.h"
-#include "platform/drawing/color.h"
+#include "platform/core/color.h"
 #include "platform/drawing/dockitem.h"
 #include "platform/drawing/graphics.h"
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 #include "platform/windows/window.h"
 
 #include <QByteArray>

@@ -9,7 +9,7 @@
 #include "dock/dockdrawcount.h"
 #include "platform/application/menubar.h"
 #include "platform/application/menuitem.h"
-#include "platform/application/timer.h"
+#include "platform/windows/timer.h"
 #include "platform/system/screen.h"
 #include "platform/windows/bevelbutton.h"
 #include "platform/windows/captionedcontrol.h"

@@ -4,7 +4,7 @@
 #include "windowprobe.h"
 
 #include "dock/dockdrawcount.h"
-#include "platform/application/timer.h"
+#include "platform/windows/timer.h"
 #include "platform/windows/checkbox.h"
 #include "window/buttonpictures.h"
 

@@ -4,7 +4,7 @@
 #include "dock/dockdrawcount.h"
 #include "platform/application/testing.h"
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 #include "platform/windows/canvas.h"
 #include "platform/windows/captionedcontrol.h"
 #include "platform/windows/checkbox.h"

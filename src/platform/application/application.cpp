@@ -1,8 +1,8 @@
 #include "platform/application/application.h"
 
 #include "platform/application/exceptions.h"
-#include "platform/application/handlerscope_p.h"
-#include "platform/application/lasting.h"
+#include "platform/core/handlerscope_p.h"
+#include "platform/core/lasting.h"
 #include "platform/application/menupresenter_p.h"
 
 #include <map>

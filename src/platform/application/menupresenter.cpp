@@ -1,14 +1,14 @@
 #include "platform/application/menupresenter_p.h"
 
 #include "platform/application/application.h"
-#include "platform/application/handlerscope_p.h"
+#include "platform/core/handlerscope_p.h"
 #include "platform/application/menubar.h"
 #include "platform/application/menuitem.h"
 #include "platform/application/runtime.h"
 #include "platform/application/testing.h"
 #include "platform/windows/window.h"
 #include "platform/windows/windowimpl_p.h"
-#include "platform/windows/windowregistry_p.h"
+#include "platform/windows/windowregistry.h"
 
 #include <QAction>
 #include <QApplication>

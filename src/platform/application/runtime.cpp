@@ -1,8 +1,8 @@
 #include "platform/application/runtime.h"
 
 #include "platform/application/application.h"
-#include "platform/application/handlerscope_p.h"
-#include "platform/application/lasting.h"
+#include "platform/core/handlerscope_p.h"
+#include "platform/core/lasting.h"
 #include "platform/application/platformchoice_p.h"
 #include "platform/application/quitsignals_p.h"
 #include "platform/application/testing.h"

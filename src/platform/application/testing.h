@@ -8,7 +8,7 @@
 // (menu choices), window.cpp and control.cpp (widgets, windows), runtime.cpp
 // (the quit request).
 
-#include "platform/drawing/color.h"
+#include "platform/core/color.h"
 #include "platform/system/screen.h"
 
 #include <functional>

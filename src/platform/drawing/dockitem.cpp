@@ -1,10 +1,10 @@
 #include "platform/drawing/dockitem.h"
 
-#include "platform/application/lasting.h"
+#include "platform/core/lasting.h"
 #include "platform/application/testing.h"
 #include "platform/drawing/graphics.h"
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 #include "platform/files/folderitem.h"
 #include "programiconpixels.h"
 

@@ -1,6 +1,6 @@
 #include "platform/windows/radiobutton.h"
 
-#include "platform/application/handlerscope_p.h"
+#include "platform/core/handlerscope_p.h"
 #include "platform/application/runtime.h"
 #include "platform/windows/clickthroughwhendisabled_p.h"
 #include "platform/windows/twostatebuttonimpl_p.h"

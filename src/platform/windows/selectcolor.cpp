@@ -1,6 +1,6 @@
 #include "platform/windows/selectcolor.h"
 
-#include "platform/application/handlerscope_p.h"
+#include "platform/core/handlerscope_p.h"
 #include "platform/application/testing.h"
 
 #include <QColorDialog>

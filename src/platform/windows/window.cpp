@@ -1,14 +1,14 @@
 #include "platform/windows/window.h"
 
-#include "platform/application/handlerscope_p.h"
-#include "platform/application/lasting.h"
+#include "platform/core/handlerscope_p.h"
+#include "platform/core/lasting.h"
 #include "platform/application/menupresenter_p.h"
 #include "platform/application/runtime.h"
 #include "platform/application/testing.h"
 #include "platform/windows/control.h"
 #include "platform/windows/controlimpl_p.h"
 #include "platform/windows/windowimpl_p.h"
-#include "platform/windows/windowregistry_p.h"
+#include "platform/windows/windowregistry.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "platform/windows/uifont_p.h"
+#include "platform/core/uifont_p.h"
 
-#include "platform/application/lasting.h"
+#include "platform/core/lasting.h"
 
 #include <QApplication>
 #include <QFontDatabase>
