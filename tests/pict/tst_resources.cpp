@@ -4,6 +4,7 @@
 #include "platform/drawing/picturedata.h"
 #include "platform/files/folderitem.h"
 #include "platform/files/resourcesfolder.h"
+#include "support/programtesting.h"
 #include "window/buttonpictures.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "platform/application/platformchoice_p.h"
 #include "platform/application/quitmenuitem.h"
 #include "platform/application/runtime.h"
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "platform/windows/timer.h"
 #include "platform/windows/selectcolor.h"
 

@@ -3,7 +3,7 @@
 
 #include "testwindow.h"
 
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "platform/windows/timer.h"
 #include "platform/windows/bevelbutton.h"
 #include "platform/windows/canvas.h"

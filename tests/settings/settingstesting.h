@@ -5,7 +5,7 @@
 // application's icon that shows whether it was drawn since.
 
 #include "app/app.h"
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "platform/core/color.h"
 #include "platform/drawing/dockitem.h"
 #include "platform/drawing/graphics.h"

@@ -4,7 +4,7 @@
 #include "platform/core/handlerscope_p.h"
 #include "platform/application/menubar.h"
 #include "platform/application/menupresenter_p.h"
-#include "platform/application/runtime.h"
+#include "platform/core/runhandler.h"
 
 #include <QApplication>
 #include <QDialog>

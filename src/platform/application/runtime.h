@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/runhandler.h"
+
 #include <functional>
 #include <memory>
 
@@ -32,9 +34,5 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
-
-// Runs a handler the way the event loop does: an escaping exception is
-// reported and ends the program. Returns false when it threw.
-bool RunHandler(const char *what, const std::function<void()> &handler);
 
 } // namespace platform

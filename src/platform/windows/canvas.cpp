@@ -1,6 +1,6 @@
 #include "platform/windows/canvas.h"
 
-#include "platform/application/runtime.h"
+#include "platform/core/runhandler.h"
 #include "platform/drawing/picture.h"
 #include "platform/drawing/picturedata.h"
 #include "platform/windows/controlimpl_p.h"

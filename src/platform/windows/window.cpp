@@ -2,9 +2,8 @@
 
 #include "platform/core/handlerscope_p.h"
 #include "platform/core/lasting.h"
-#include "platform/application/menupresenter_p.h"
-#include "platform/application/runtime.h"
-#include "platform/application/testing.h"
+#include "platform/windows/windowmenus.h"
+#include "platform/core/runhandler.h"
 #include "platform/windows/control.h"
 #include "platform/windows/controlimpl_p.h"
 #include "platform/windows/windowimpl_p.h"
@@ -407,13 +406,9 @@ Window &OpenWindow(std::unique_ptr<Window> window)
     return w;
 }
 
-namespace testing {
+namespace detail {
 
-QWidget *WidgetOf(const Window &window) { return window.Impl().frame.get(); }
-
-double OpacityOf(const Window &window) { return window.Impl().opacity; }
-
-void DestroyAllWindows()
+void DestroyWindowsLeftOpen()
 {
     for (const auto &window : Registry())
         detail::WindowClosed(*window);
@@ -422,6 +417,6 @@ void DestroyAllWindows()
     ReapClosed();
 }
 
-} // namespace testing
+} // namespace detail
 
 } // namespace platform
