@@ -8,7 +8,7 @@
 
 #include "support/tovytestapp.h"
 
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "platform/drawing/picture.h"
 #include "platform/windows/canvas.h"
 #include "platform/windows/label.h"

@@ -3,7 +3,7 @@
 #include "app/mainmenubar.h"
 
 #include "platform/application/exceptions.h"
-#include "platform/application/lasting.h"
+#include "platform/core/lasting.h"
 #include "platform/application/menuitem.h"
 #include "platform/application/quitmenuitem.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/drawing/color.h"
-#include "platform/windows/fontnames.h"
+#include "platform/core/color.h"
+#include "platform/core/fontnames.h"
 
 #include <array>
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-namespace tovy {
+namespace tovy::detail {
 
 // How many times the icon picture has been drawn in this process; lets the
 // tests tell one drawing from two.
-int64_t Dock_Draw_Count();
+int64_t DockDrawingsSoFar();
 
-} // namespace tovy
+} // namespace tovy::detail

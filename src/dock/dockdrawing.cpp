@@ -88,7 +88,7 @@ DayText DayTextFor(int32_t mode, const platform::Date &today)
 
 } // namespace
 
-int64_t Dock_Draw_Count()
+int64_t detail::DockDrawingsSoFar()
 {
     return drawCount;
 }

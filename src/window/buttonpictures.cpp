@@ -1,6 +1,6 @@
 #include "buttonpictures.h"
 
-#include "platform/application/lasting.h"
+#include "platform/core/lasting.h"
 #include "platform/drawing/picture.h"
 #include "platform/files/folderitem.h"
 #include "platform/files/resourcesfolder.h"
@@ -71,18 +71,18 @@ std::shared_ptr<platform::Picture> Set2() { return Get(kSet2, "Set2.pct"); }
 std::shared_ptr<platform::Picture> Blank() { return Get(kBlank, "Blank.PCT"); }
 std::shared_ptr<platform::Picture> Tovy3() { return Get(kTovy3, "Tovy3.jpg"); }
 
-namespace testing {
+namespace detail {
 
-void ForgetButtonPictures()
+void ForgetLoadedButtonPictures()
 {
     Loaded().fill(nullptr);
 }
 
-void SetButtonPicturesFolder(std::string path)
+void LookForButtonPicturesIn(std::string path)
 {
     FolderForTests() = std::move(path);
 }
 
-} // namespace testing
+} // namespace detail
 
 } // namespace tovy

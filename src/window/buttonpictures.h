@@ -31,10 +31,10 @@ std::shared_ptr<platform::Picture> Tovy3();
 
 } // namespace tovy
 
-// For tests only: the program never calls these.
-namespace tovy::testing {
+// Where the pictures come from, for tests: the program never calls these.
+namespace tovy::detail {
 
-void ForgetButtonPictures();                     // every accessor empty again
-void SetButtonPicturesFolder(std::string path); // look there; "" for the resources folder
+void ForgetLoadedButtonPictures();              // every accessor empty again
+void LookForButtonPicturesIn(std::string path); // look there; "" for the resources folder
 
-} // namespace tovy::testing
+} // namespace tovy::detail

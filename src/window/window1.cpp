@@ -3,7 +3,7 @@
 
 #include "window/window1.h"
 
-#include "platform/application/timer.h"
+#include "platform/windows/timer.h"
 #include "platform/drawing/picture.h"
 #include "platform/windows/bevelbutton.h"
 #include "platform/windows/canvas.h"

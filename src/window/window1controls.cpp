@@ -7,7 +7,7 @@
 
 #include "design/calendarlook.h"
 #include "design/designlists.h"
-#include "platform/application/timer.h"
+#include "platform/windows/timer.h"
 #include "platform/windows/bevelbutton.h"
 #include "platform/windows/canvas.h"
 #include "platform/windows/checkbox.h"

@@ -1,9 +1,9 @@
 #include "iconprobe.h"
 
 #include "app/app.h"
-#include "dock/dockdrawcount.h"
-#include "platform/application/testing.h"
-#include "platform/application/timer.h"
+#include "support/programtesting.h"
+#include "support/platformtesting.h"
+#include "platform/windows/timer.h"
 #include "platform/drawing/dockitem.h"
 #include "platform/drawing/graphics.h"
 #include "platform/drawing/picture.h"
@@ -526,7 +526,7 @@ void TestDockDrawing::iconRedrawnOnlyBySomeActions()
     if (action == Action::TickAtMidnightOptionOff)
         w.CheckBox1()->SetValue(false);
 
-    const int64_t before = tovy::Dock_Draw_Count();
+    const int64_t before = tovy::testing::Dock_Draw_Count();
     switch (action) {
     case Action::NextMonth:
         Click(w.Canvas4());
@@ -561,7 +561,7 @@ void TestDockDrawing::iconRedrawnOnlyBySomeActions()
         QCOMPARE(w.Start_Day, 15);
         break;
     }
-    QCOMPARE(tovy::Dock_Draw_Count() - before, drawings);
+    QCOMPARE(tovy::testing::Dock_Draw_Count() - before, drawings);
 }
 
 namespace {

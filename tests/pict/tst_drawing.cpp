@@ -1,6 +1,6 @@
 #include "platform/drawing/graphics.h"
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

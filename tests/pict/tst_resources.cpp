@@ -1,9 +1,10 @@
 #include "platform/drawing/dockitem.h"
 #include "platform/drawing/graphics.h"
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 #include "platform/files/folderitem.h"
 #include "platform/files/resourcesfolder.h"
+#include "support/programtesting.h"
 #include "window/buttonpictures.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The settings folder, text streams and the atomic replace of a file.
 
 #include "platform/files/folderitem.h"
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "platform/files/textinputstream.h"
 #include "platform/files/textoutputstream.h"
 #include "support/pipewatchdog.h"

@@ -6,7 +6,7 @@
 #include "platform/application/menubar.h"
 #include "platform/application/menuitem.h"
 #include "platform/application/quitmenuitem.h"
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "platform/windows/bevelbutton.h"
 #include "platform/windows/canvas.h"
 #include "platform/windows/checkbox.h"

@@ -5,13 +5,13 @@
 
 #include "platform/application/application.h"
 #include "platform/application/exceptions.h"
-#include "platform/application/lasting.h"
+#include "platform/core/lasting.h"
 #include "platform/application/menubar.h"
 #include "platform/application/platformchoice_p.h"
 #include "platform/application/quitmenuitem.h"
 #include "platform/application/runtime.h"
-#include "platform/application/testing.h"
-#include "platform/application/timer.h"
+#include "support/platformtesting.h"
+#include "platform/windows/timer.h"
 #include "platform/windows/selectcolor.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // layer gives them.
 
 #include "platform/system/date.h"
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "platform/system/screen.h"
 #include "platform/windows/selectcolor.h"
-#include "platform/windows/uifont_p.h"
+#include "platform/core/uifont_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

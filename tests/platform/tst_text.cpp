@@ -1,6 +1,6 @@
 // Numbers to text and back, characters and lengths.
 
-#include "platform/drawing/color.h"
+#include "platform/core/color.h"
 #include "platform/files/text.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 
 #include "testwindow.h"
 
-#include "platform/application/testing.h"
-#include "platform/application/timer.h"
+#include "support/platformtesting.h"
+#include "platform/windows/timer.h"
 #include "platform/windows/bevelbutton.h"
 #include "platform/windows/canvas.h"
 #include "platform/windows/checkbox.h"

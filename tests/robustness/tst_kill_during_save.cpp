@@ -6,8 +6,8 @@
 
 #include "support/tovytestapp.h"
 
-#include "platform/application/testing.h"
-#include "platform/drawing/color.h"
+#include "support/platformtesting.h"
+#include "platform/core/color.h"
 #include "settings/module1.h"
 #include "window/window1.h"
 

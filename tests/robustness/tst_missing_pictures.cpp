@@ -5,11 +5,12 @@
 
 #include "support/tovytestapp.h"
 
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "platform/drawing/picture.h"
 #include "platform/windows/canvas.h"
 #include "platform/windows/label.h"
 #include "settings/module1.h"
+#include "support/programtesting.h"
 #include "window/buttonpictures.h"
 #include "window/window1.h"
 

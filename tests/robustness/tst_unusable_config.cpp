@@ -9,7 +9,7 @@
 #include "support/pipewatchdog.h"
 #include "support/tovytestapp.h"
 
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "platform/windows/checkbox.h"
 #include "platform/windows/label.h"
 #include "platform/windows/radiobutton.h"

@@ -5,12 +5,12 @@
 // application's icon that shows whether it was drawn since.
 
 #include "app/app.h"
-#include "platform/application/testing.h"
-#include "platform/drawing/color.h"
+#include "support/platformtesting.h"
+#include "platform/core/color.h"
 #include "platform/drawing/dockitem.h"
 #include "platform/drawing/graphics.h"
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 #include "platform/windows/window.h"
 
 #include <QByteArray>

@@ -19,7 +19,7 @@
 #include "app/app.h"
 #include "app/mainmenubar.h"
 #include "app/startup.h"
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "settings/module1.h"
 #include "window/window1.h"
 

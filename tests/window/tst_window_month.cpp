@@ -4,7 +4,7 @@
 #include "support/tovytestapp.h"
 #include "windowprobe.h"
 
-#include "dock/dockdrawcount.h"
+#include "support/programtesting.h"
 #include "platform/drawing/picture.h"
 #include "platform/windows/checkbox.h"
 #include "window/buttonpictures.h"
@@ -207,9 +207,9 @@ void MonthTest::navigationLeavesTheIconAlone()
     TovyTestApp app;
     Window1 &w = app.Open();
     w.CheckBox1()->SetValue(true);
-    const int64_t before = tovy::Dock_Draw_Count();
+    const int64_t before = tovy::testing::Dock_Draw_Count();
     QVERIFY(ClickAll(w, {"Canvas1", "Canvas2", "Canvas3", "Canvas4", "Canvas5"}));
-    QCOMPARE(tovy::Dock_Draw_Count(), before);
+    QCOMPARE(tovy::testing::Dock_Draw_Count(), before);
 }
 
 void MonthTest::overlapGoesToTheLaterButton()

@@ -6,10 +6,10 @@
 #include "app/app.h"
 #include "app/mainmenubar.h"
 #include "app/startup.h"
-#include "dock/dockdrawcount.h"
+#include "support/programtesting.h"
 #include "platform/application/menubar.h"
 #include "platform/application/menuitem.h"
-#include "platform/application/timer.h"
+#include "platform/windows/timer.h"
 #include "platform/system/screen.h"
 #include "platform/windows/bevelbutton.h"
 #include "platform/windows/captionedcontrol.h"
@@ -397,13 +397,13 @@ void StartupTest::iconDrawnOnceWhileOpening()
 
     TovyTestApp app;
     QVERIFY(app.WriteSettings({"200", "300", "0", "0", "0", "False", "70", dockLine, "2"}));
-    const int64_t before = tovy::Dock_Draw_Count();
+    const int64_t before = tovy::testing::Dock_Draw_Count();
     bool shown = false;
     QString month;
     QString transText;
     double opacity = 0;
     EventWatch watch([&](const QEvent &event) {
-        if (shown || event.type() != QEvent::ApplicationWindowIconChange || tovy::Dock_Draw_Count() == before)
+        if (shown || event.type() != QEvent::ApplicationWindowIconChange || tovy::testing::Dock_Draw_Count() == before)
             return;
         const Window1 *opening = Window1::Existing();
         if (opening == nullptr)
@@ -415,7 +415,7 @@ void StartupTest::iconDrawnOnceWhileOpening()
     });
     Window1 &w = app.Open();
 
-    QCOMPARE(tovy::Dock_Draw_Count() - before, int64_t{drawings});
+    QCOMPARE(tovy::testing::Dock_Draw_Count() - before, int64_t{drawings});
     QCOMPARE(shown, drawings == 1);
     if (shown) {
         QCOMPARE(month, QStringLiteral("2026/12"));

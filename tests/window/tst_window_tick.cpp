@@ -3,8 +3,8 @@
 #include "support/tovytestapp.h"
 #include "windowprobe.h"
 
-#include "dock/dockdrawcount.h"
-#include "platform/application/timer.h"
+#include "support/programtesting.h"
+#include "platform/windows/timer.h"
 #include "platform/windows/checkbox.h"
 #include "window/buttonpictures.h"
 
@@ -177,13 +177,13 @@ void TickTest::iconRedrawnOncePerChangeWhileTicked()
     TovyTestApp app(2026, 12, 10);
     Window1 &w = app.Open();
     w.CheckBox1()->SetValue(ticked);
-    const int64_t before = tovy::Dock_Draw_Count();
+    const int64_t before = tovy::testing::Dock_Draw_Count();
 
     platform::testing::SetNow(2026, 12, 11);
     w.Timer1_Action(*w.Timer1());
     w.Timer1_Action(*w.Timer1()); // no second change
 
-    QCOMPARE(tovy::Dock_Draw_Count() - before, ticked ? 1 : 0);
+    QCOMPARE(tovy::testing::Dock_Draw_Count() - before, ticked ? 1 : 0);
 }
 
 QTEST_MAIN(TickTest)

@@ -3,7 +3,7 @@
 // Reading the calendar window's state in tests: the shown month, the day
 // cells and real mouse clicks on its picture buttons.
 
-#include "platform/application/testing.h"
+#include "support/platformtesting.h"
 #include "platform/windows/canvas.h"
 #include "platform/windows/label.h"
 #include "window/window1.h"

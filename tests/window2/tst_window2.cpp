@@ -1,10 +1,10 @@
 #include "settings/window2.h"
 
 #include "app/app.h"
-#include "dock/dockdrawcount.h"
-#include "platform/application/testing.h"
+#include "support/programtesting.h"
+#include "support/platformtesting.h"
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 #include "platform/windows/canvas.h"
 #include "platform/windows/captionedcontrol.h"
 #include "platform/windows/checkbox.h"
@@ -137,7 +137,7 @@ void TestWindow2::creationShowsTheDesignAndRunsNoHandler()
     app.WriteSettings(Settings(true, 2));
     Window1 &w = app.Open();
     const int32_t trans = tovy::Module1::Trans;
-    const int64_t drawings = tovy::Dock_Draw_Count();
+    const int64_t drawings = tovy::testing::Dock_Draw_Count();
 
     QVERIFY(Window2::Existing() == nullptr);
     Window2 &w2 = Window2::Instance();
@@ -173,7 +173,7 @@ void TestWindow2::creationShowsTheDesignAndRunsNoHandler()
     QCOMPARE(tovy::Module1::MyDock, 2);
     QVERIFY(w.RadioButton1(2)->Value());
     QVERIFY(w.CheckBox1()->Value());
-    QCOMPARE(tovy::Dock_Draw_Count(), drawings);
+    QCOMPARE(tovy::testing::Dock_Draw_Count(), drawings);
 }
 
 void TestWindow2::controlsHaveTheirDesign_data()
@@ -312,7 +312,7 @@ void TestWindow2::openersCopyTheCalendarWindowsSettings()
     w.Slider1()->SetValue(80);
     QCOMPARE(platform::testing::OpacityOf(w), 1.0);
 
-    const int64_t before = tovy::Dock_Draw_Count();
+    const int64_t before = tovy::testing::Dock_Draw_Count();
     OpenBy(opener, w);
     Window2 *opened = Window2::Existing();
     QVERIFY(opened != nullptr);
@@ -323,7 +323,7 @@ void TestWindow2::openersCopyTheCalendarWindowsSettings()
     QCOMPARE(tovy::Module1::MyDock, 2);
     QCOMPARE(w2.CheckBox1()->Value(), boxTicked);
     QVERIFY(ModeButtonsEnabled(w2, boxTicked));
-    QCOMPARE(tovy::Dock_Draw_Count() - before, drawings);
+    QCOMPARE(tovy::testing::Dock_Draw_Count() - before, drawings);
 
     // The slider's copy applies the recorded transparency.
     QCOMPARE(w2.Slider1()->Value(), 80);
@@ -459,7 +459,7 @@ void TestWindow2::preferencesAgainCopiesIntoTheSameWindow()
     QCOMPARE(SelectedMode(*first), 2);
     QCOMPARE(first->CheckBox1()->Value(), boxBefore);
 
-    const int64_t before = tovy::Dock_Draw_Count();
+    const int64_t before = tovy::testing::Dock_Draw_Count();
     OpenBy(Opener::Preferences, w);
     QCOMPARE(Window2::Existing(), first);
     QVERIFY(first->Visible());
@@ -471,7 +471,7 @@ void TestWindow2::preferencesAgainCopiesIntoTheSameWindow()
     QCOMPARE(first->CheckBox1()->Value(), boxAfter);
     QVERIFY(ModeButtonsEnabled(*first, boxAfter));
     QCOMPARE(w.CheckBox1()->Value(), boxAfter);
-    QCOMPARE(tovy::Dock_Draw_Count() - before, drawings);
+    QCOMPARE(tovy::testing::Dock_Draw_Count() - before, drawings);
 
     // The icon: the mode-3 picture while the option is on, else the own one.
     QVERIFY(w.MyCanv != nullptr);
@@ -509,17 +509,17 @@ void TestWindow2::dockOptionMirrorsIntoThePanel()
     QVERIFY(!w.CheckBox1()->Value());
 
     // Ticked: once by the panel's own handler, once by this window's.
-    int64_t before = tovy::Dock_Draw_Count();
+    int64_t before = tovy::testing::Dock_Draw_Count();
     w2.CheckBox1()->SetValue(true);
-    QCOMPARE(tovy::Dock_Draw_Count() - before, 2);
+    QCOMPARE(tovy::testing::Dock_Draw_Count() - before, 2);
     QVERIFY(w.CheckBox1()->Value());
     QVERIFY(ModeButtonsEnabled(w2, true));
     QVERIFY(w.RadioButton1(0)->Enabled());
 
     // Cleared: the program's own icon again, both sets of buttons disabled.
-    before = tovy::Dock_Draw_Count();
+    before = tovy::testing::Dock_Draw_Count();
     w2.CheckBox1()->SetValue(false);
-    QCOMPARE(tovy::Dock_Draw_Count() - before, 0);
+    QCOMPARE(tovy::testing::Dock_Draw_Count() - before, 0);
     QVERIFY(!w.CheckBox1()->Value());
     QVERIFY(ModeButtonsEnabled(w2, false));
     QVERIFY(!w.RadioButton1(0)->Enabled());

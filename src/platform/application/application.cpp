@@ -1,9 +1,10 @@
 #include "platform/application/application.h"
 
 #include "platform/application/exceptions.h"
-#include "platform/application/handlerscope_p.h"
-#include "platform/application/lasting.h"
+#include "platform/core/handlerscope_p.h"
+#include "platform/core/lasting.h"
 #include "platform/application/menupresenter_p.h"
+#include "platform/windows/windowmenus.h"
 
 #include <map>
 #include <memory>
@@ -30,7 +31,11 @@ std::map<const Application *, ApplicationState> &States()
 
 } // namespace
 
-Application::Application() { States()[this]; }
+Application::Application()
+{
+    States()[this];
+    detail::PresentMenusInWindows();
+}
 
 Application::~Application()
 {

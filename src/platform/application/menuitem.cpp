@@ -1,6 +1,6 @@
 #include "platform/application/menuitem.h"
 
-#include "platform/application/menupresenter_p.h"
+#include "platform/windows/windowmenus.h"
 
 namespace platform {
 

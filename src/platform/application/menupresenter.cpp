@@ -1,14 +1,13 @@
 #include "platform/application/menupresenter_p.h"
 
 #include "platform/application/application.h"
-#include "platform/application/handlerscope_p.h"
+#include "platform/core/handlerscope_p.h"
 #include "platform/application/menubar.h"
 #include "platform/application/menuitem.h"
-#include "platform/application/runtime.h"
-#include "platform/application/testing.h"
+#include "platform/core/runhandler.h"
 #include "platform/windows/window.h"
-#include "platform/windows/windowimpl_p.h"
-#include "platform/windows/windowregistry_p.h"
+#include "platform/windows/windowmenus.h"
+#include "platform/windows/windowregistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,15 +31,6 @@ namespace detail {
 const std::function<bool()> *ApplicationMenuHandler(std::string_view name);
 
 namespace {
-
-std::vector<Window *> g_activationOrder; // latest first
-
-const std::function<bool()> *WindowMenuHandler(const Window &window, std::string_view name)
-{
-    const auto &handlers = window.Impl().menuHandlers;
-    auto found = handlers.find(std::string(name));
-    return found == handlers.end() ? nullptr : &found->second;
-}
 
 MenuBar *CurrentBar()
 {
@@ -204,7 +194,7 @@ std::unique_ptr<QMenuBar> MakeGlobalBar(const MenuBar &bar)
 // is dropped, so the menus open from a right-click instead. Only a test
 // that pretends the platform has a global bar keeps one that is not
 // native, hidden.
-void InstallGlobalBar(WindowImpl &impl)
+void InstallGlobalBar(WindowMenuParts impl)
 {
     MenuBar *bar = CurrentBar();
     const bool wanted = bar && bar->Count() > 0 && !impl.closing && GlobalBarAvailable();
@@ -223,7 +213,7 @@ void InstallGlobalBar(WindowImpl &impl)
     std::unique_ptr<QMenuBar> qtBar = MakeGlobalBar(*bar);
     if (!qtBar->isNativeMenuBar() && !g_globalBarForced)
         return;
-    qtBar->setParent(impl.frame.get());
+    qtBar->setParent(&impl.frame);
     qtBar->hide();
     impl.globalBar = std::move(qtBar);
     impl.globalBarBuilt = std::move(description);
@@ -285,30 +275,32 @@ bool DispatchMenuItem(std::string_view name)
     return took;
 }
 
-bool MenusAsContextMenu(const Window &window)
+namespace {
+
+bool ShowsMenusOnRightClick(const Window &window)
 {
     MenuBar *bar = CurrentBar();
-    return bar && bar->Count() > 0 && !window.Impl().globalBar;
+    return bar && bar->Count() > 0 && !HasGlobalMenuBar(window);
 }
 
-void OpenContextMenu(Window &window, const QPoint &globalPos)
+void PopUpMenus(Window &window, const QPoint &globalPos)
 {
     MenuBar *bar = CurrentBar();
     if (!bar)
         return;
     if (!EnableMenuItems() || !IsOpen(&window))
         return;
-    WindowImpl &impl = window.Impl();
+    WindowMenuParts impl = MenuPartsOf(window);
     if (impl.contextMenu)
         impl.contextMenu.release()->deleteLater();
-    impl.contextMenu = std::make_unique<QMenu>(impl.frame.get());
+    impl.contextMenu = std::make_unique<QMenu>(&impl.frame);
     FillMenu(*impl.contextMenu, *bar, ChooseItem);
     impl.contextMenu->popup(globalPos);
 }
 
-void InstallMenus(Window &window)
+void InstallMenusIn(Window &window)
 {
-    WindowImpl &impl = window.Impl();
+    WindowMenuParts impl = MenuPartsOf(window);
     InstallGlobalBar(impl);
     MenuBar *bar = CurrentBar();
     std::vector<const MenuItem *> items;
@@ -333,68 +325,21 @@ void InstallMenus(Window &window)
         action->setShortcutContext(Qt::WindowShortcut);
         const std::string name = item->Name();
         QObject::connect(action.get(), &QAction::triggered, action.get(), [name] { ChooseCheckedItem(name); });
-        impl.frame->addAction(action.get());
+        impl.frame.addAction(action.get());
         impl.shortcutActions.push_back(std::move(action));
     }
 }
 
-void MenusChanged()
-{
-    for (Window *window : OpenWindows())
-        InstallMenus(*window);
-}
+} // namespace
 
-Window *FrontWindow()
-{
-    const std::vector<Window *> open = OpenWindows();
-    if (QWidget *active = QApplication::activeWindow())
-        for (Window *window : open)
-            if (window->Impl().frame.get() == active)
-                return window;
-    std::erase_if(g_activationOrder, [](Window *w) { return !IsOpen(w); });
-    for (Window *window : g_activationOrder)
-        if (window->Visible())
-            return window;
-    for (auto it = open.rbegin(); it != open.rend(); ++it)
-        if ((*it)->Visible())
-            return *it;
-    return open.empty() ? nullptr : open.back();
-}
+void PresentMenusInWindows() { SetMenuPresenter({&InstallMenusIn, &ShowsMenusOnRightClick, &PopUpMenus}); }
 
-void WindowActivated(Window &window)
+void ForceGlobalMenuBar(std::optional<bool> available)
 {
-    std::erase(g_activationOrder, &window);
-    g_activationOrder.insert(g_activationOrder.begin(), &window);
+    g_globalBarForced = available;
+    MenusChanged();
 }
-
-void WindowClosed(Window &window) { std::erase(g_activationOrder, &window); }
 
 } // namespace detail
-
-namespace testing {
-
-bool ChooseMenuItem(std::string_view itemName)
-{
-    bool took = false;
-    if (!detail::EnableMenuItems())
-        return false;
-    // As the user would: a hidden or disabled item of the bar cannot be chosen.
-    MenuBar *bar = detail::CurrentBar();
-    if (const MenuItem *item = bar ? bar->_Lookup(itemName) : nullptr)
-        if (!item->Visible() || !detail::ItemEnabled(*item))
-            return false;
-    RunHandler(std::string(itemName).c_str(), [&] { took = detail::DispatchMenuItem(itemName); });
-    return took;
-}
-
-void SetGlobalMenuBar(std::optional<bool> available)
-{
-    detail::g_globalBarForced = available;
-    detail::MenusChanged();
-}
-
-QWidget *GlobalMenuBarOf(const Window &window) { return window.Impl().globalBar.get(); }
-
-} // namespace testing
 
 } // namespace platform

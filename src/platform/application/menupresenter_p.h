@@ -3,15 +3,13 @@
 // Inside the platform layer only: the application's menu bar on screen and
 // the dispatch of a chosen item.
 
+#include <optional>
 #include <string>
 #include <string_view>
-
-class QPoint;
 
 namespace platform {
 
 class MenuItem;
-class Window;
 
 namespace detail {
 
@@ -24,19 +22,13 @@ bool ItemEnabled(const MenuItem &item);
 // The dispatch of a chosen item; true when a handler took it.
 bool DispatchMenuItem(std::string_view name);
 
-// The menus open from a right-click on the window: it has no global bar.
-bool MenusAsContextMenu(const Window &window);
-void OpenContextMenu(Window &window, const QPoint &globalPos);
+// Shows the application's menus in its windows, through the windows'
+// menu presenter (see windows/windowmenus.h).
+void PresentMenusInWindows();
 
-// Each window's global bar, where the platform shows one, and the keys it
-// answers follow the application's menu bar.
-void MenusChanged();
-void InstallMenus(Window &window);
-
-// The front window: the active one, else the latest opened or activated.
-Window *FrontWindow();
-void WindowActivated(Window &window);
-void WindowClosed(Window &window);
+// Whether the platform shows menu bars outside the windows: true or false
+// pretends it does or does not (for tests), nullopt asks Qt again.
+void ForceGlobalMenuBar(std::optional<bool> available);
 
 } // namespace detail
 } // namespace platform

@@ -1,10 +1,10 @@
 #include "platform/application/quitsignals_p.h"
 
 #include "platform/application/application.h"
-#include "platform/application/handlerscope_p.h"
+#include "platform/core/handlerscope_p.h"
 #include "platform/application/menubar.h"
 #include "platform/application/menupresenter_p.h"
-#include "platform/application/runtime.h"
+#include "platform/core/runhandler.h"
 
 #include <QApplication>
 #include <QDialog>

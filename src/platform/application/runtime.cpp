@@ -1,12 +1,12 @@
 #include "platform/application/runtime.h"
 
 #include "platform/application/application.h"
-#include "platform/application/handlerscope_p.h"
-#include "platform/application/lasting.h"
+#include "platform/core/handlerscope_p.h"
+#include "platform/core/lasting.h"
 #include "platform/application/platformchoice_p.h"
 #include "platform/application/quitsignals_p.h"
-#include "platform/application/testing.h"
 #include "platform/drawing/dockitem.h"
+#include "platform/windows/windowregistry.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -16,22 +16,16 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <optional>
-#include <string>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace platform {
 
 namespace {
 
-int g_depth = 0;
-bool g_loopRunning = false;
-bool g_failed = false;
-std::optional<int> g_quitStatus;
-bool g_idleWorkPosted = false;
-constinit Lasting<std::vector<std::function<void()>>> g_idleWork;
+// The abrupt end's work, and the loop it belongs to: set while Run's event
+// loop runs on this thread.
+bool g_abruptExitArmed = false;
 std::thread::id g_loopThread;
 bool g_abruptExitRegistered = false;
 constinit Lasting<std::function<void()>> g_abruptExitWork;
@@ -43,9 +37,10 @@ extern "C" void RunAbruptExitWork()
 {
     // A normal end has left the loop; another thread's exit() would race
     // with the event loop's own thread.
-    if (!g_loopRunning || std::this_thread::get_id() != g_loopThread)
+    if (!g_abruptExitArmed || std::this_thread::get_id() != g_loopThread)
         return;
-    g_loopRunning = false; // once, and no handler's end asks the loop to quit
+    g_abruptExitArmed = false;
+    detail::SetEventLoopRunning(false); // no handler's end asks the loop to quit
     const std::function<void()> work = std::exchange(*g_abruptExitWork, {});
     if (!work)
         return;
@@ -56,31 +51,6 @@ extern "C" void RunAbruptExitWork()
     } catch (...) {
         std::fprintf(stderr, "tovy: unhandled exception at exit: unknown exception\n");
     }
-}
-
-void RunIdleWork()
-{
-    g_idleWorkPosted = false;
-    if (g_depth > 0)
-        return; // the outermost handler's end posts again
-    auto work = std::exchange(*g_idleWork, {});
-    for (auto &item : work)
-        item();
-}
-
-void PostIdleWork()
-{
-    if (g_idleWorkPosted || g_idleWork->empty() || !QCoreApplication::instance())
-        return;
-    g_idleWorkPosted = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &RunIdleWork, Qt::QueuedConnection);
-}
-
-void OutermostHandlerEnded()
-{
-    if (g_loopRunning && (g_failed || g_quitStatus))
-        QCoreApplication::exit(g_failed ? 1 : *g_quitStatus);
-    PostIdleWork();
 }
 
 } // namespace
@@ -97,40 +67,6 @@ void PreferX11()
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
-HandlerScope::HandlerScope() { ++g_depth; }
-
-HandlerScope::~HandlerScope()
-{
-    if (--g_depth == 0)
-        OutermostHandlerEnded();
-}
-
-bool InHandler() { return g_depth > 0; }
-
-bool UnhandledExceptionRecorded() { return g_failed; }
-
-void CallHandler(const std::function<void()> &handler)
-{
-    HandlerScope scope;
-    handler();
-}
-
-void WhenIdle(std::function<void()> work)
-{
-    g_idleWork->push_back(std::move(work));
-    if (g_depth == 0)
-        PostIdleWork();
-}
-
-void RequestQuit(int status)
-{
-    g_quitStatus = status;
-    if (g_depth == 0 && g_loopRunning)
-        QCoreApplication::exit(status);
-}
-
-bool QuitPending() { return g_quitStatus.has_value(); }
-
 } // namespace detail
 
 void SetAbruptExitHandler(std::function<void()> work)
@@ -138,30 +74,6 @@ void SetAbruptExitHandler(std::function<void()> work)
     *g_abruptExitWork = std::move(work);
     if (!std::exchange(g_abruptExitRegistered, true) && std::atexit(&RunAbruptExitWork) != 0)
         g_abruptExitRegistered = false;
-}
-
-bool RunHandler(const char *what, const std::function<void()> &handler)
-{
-    std::optional<std::string> failure;
-    {
-        detail::HandlerScope scope;
-        try {
-            handler();
-        } catch (const std::exception &e) {
-            failure = e.what();
-        } catch (...) {
-            failure = "unknown exception";
-        }
-        if (failure) {
-            std::fprintf(stderr, "tovy: unhandled exception in %s: %s\n", what, failure->c_str());
-            std::fflush(stderr);
-            g_failed = true;
-            // Ends every loop, a modal one inside a handler included.
-            if (g_loopRunning)
-                QCoreApplication::exit(1);
-        }
-    }
-    return !failure;
 }
 
 struct Runtime::State {
@@ -189,36 +101,30 @@ Runtime::Runtime(int argc, char **argv) : state_(std::make_unique<State>())
 Runtime::~Runtime()
 {
     state_->quitSignals.reset();
-    testing::DestroyAllWindows();
+    detail::DestroyWindowsLeftOpen();
     detail::ReleaseLasting();
     state_->application.reset();
 }
 
 int Runtime::Run(const std::function<void()> &lateStartup)
 {
-    g_failed = false;
+    detail::ForgetUnhandledException();
     // The program's own icon from the start, as an installed program has it.
     if (Application *app = Application::Current())
         app->DockItem().ResetIcon();
     RunHandler("start-up", lateStartup);
     int status = 0;
-    if (!g_failed && !g_quitStatus) {
+    if (!detail::UnhandledExceptionRecorded() && !detail::QuitPending()) {
         g_loopThread = std::this_thread::get_id();
-        g_loopRunning = true;
+        g_abruptExitArmed = true;
+        detail::SetEventLoopRunning(true);
         status = QCoreApplication::exec();
-        g_loopRunning = false;
+        g_abruptExitArmed = false;
+        detail::SetEventLoopRunning(false);
     }
-    if (g_failed)
+    if (detail::UnhandledExceptionRecorded())
         return status != 0 ? status : 1;
-    return g_quitStatus ? *g_quitStatus : status;
+    return detail::RequestedQuitStatus().value_or(status);
 }
-
-namespace testing {
-
-std::optional<int> QuitRequested() { return g_quitStatus; }
-void ClearQuitRequest() { g_quitStatus.reset(); }
-void ClearUnhandledException() { g_failed = false; }
-
-} // namespace testing
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/runhandler.h"
+
 #include <functional>
 #include <memory>
 
@@ -42,9 +44,5 @@ private:
 // An exception that leaves it is reported on standard error. Setting it
 // again replaces the work.
 void SetAbruptExitHandler(std::function<void()> work);
-
-// Runs a handler the way the event loop does: an escaping exception is
-// reported and ends the program. Returns false when it threw.
-bool RunHandler(const char *what, const std::function<void()> &handler);
 
 } // namespace platform

@@ -1,10 +1,10 @@
 #include "platform/drawing/dockitem.h"
+#include "platform/drawing/dockitem_p.h"
 
-#include "platform/application/lasting.h"
-#include "platform/application/testing.h"
+#include "platform/core/lasting.h"
 #include "platform/drawing/graphics.h"
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 #include "platform/files/folderitem.h"
 #include "programiconpixels.h"
 
@@ -118,9 +118,9 @@ const Picture &DockItem::Canvas() const
     return Tile();
 }
 
-namespace testing {
+namespace detail {
 
-void SetProgramIconFile(std::string path)
+void ReadProgramIconFrom(std::string path)
 {
     ProgramIconState &state = IconState();
     state.file = path.empty() ? std::nullopt : std::optional<std::string>(std::move(path));
@@ -128,6 +128,6 @@ void SetProgramIconFile(std::string path)
     state.icon = QIcon();
 }
 
-} // namespace testing
+} // namespace detail
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/drawing/graphics.h"
 
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
-#include "platform/windows/uifont_p.h"
+#include "platform/drawing/picturedata.h"
+#include "platform/core/uifont_p.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "platform/drawing/picture.h"
 
 #include "platform/drawing/graphics.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 
 namespace platform {
 

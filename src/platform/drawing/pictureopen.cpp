@@ -2,7 +2,7 @@
 
 #include "platform/drawing/pict/pict_p.h"
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "platform/files/folderitem.h"
 
-#include "platform/application/testing.h"
 #include "platform/files/extendedattributes_p.h"
+#include "platform/files/folderitem_p.h"
 #include "platform/files/textinputstream.h"
 #include "platform/files/textinputstreamimpl_p.h"
 #include "platform/files/textoutputstream.h"
@@ -208,11 +208,11 @@ FolderItem ExecutableFile()
     return FolderItem(error ? std::string() : self.string());
 }
 
-namespace testing {
+namespace detail {
 
-void SetConfigFolder(std::string path) { ConfigFolderOverride() = std::move(path); }
-void ResetConfigFolder() { ConfigFolderOverride().reset(); }
+void UseConfigFolder(std::string path) { ConfigFolderOverride() = std::move(path); }
+void UseSystemConfigFolder() { ConfigFolderOverride().reset(); }
 
-} // namespace testing
+} // namespace detail
 
 } // namespace platform

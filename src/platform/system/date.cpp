@@ -1,6 +1,6 @@
 #include "platform/system/date.h"
 
-#include "platform/application/testing.h"
+#include "platform/system/date_p.h"
 
 #include <QDateTime>
 
@@ -34,15 +34,15 @@ Date::Date()
     second_ = time.second();
 }
 
-namespace testing {
+namespace detail {
 
-void SetNow(int year, int month, int day, int hour, int minute, int second)
+void FixClock(int year, int month, int day, int hour, int minute, int second)
 {
     g_fixedNow = FixedTime{year, month, day, hour, minute, second};
 }
 
-void ResetNow() { g_fixedNow.reset(); }
+void UseSystemClock() { g_fixedNow.reset(); }
 
-} // namespace testing
+} // namespace detail
 
 } // namespace platform

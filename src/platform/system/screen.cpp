@@ -1,6 +1,6 @@
 #include "platform/system/screen.h"
 
-#include "platform/application/testing.h"
+#include "platform/system/screen_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -50,11 +50,11 @@ ScreenInfo Screen(int32_t index)
     return screens[static_cast<size_t>(index)];
 }
 
-namespace testing {
+namespace detail {
 
-void SetScreens(std::vector<ScreenInfo> screens) { FixedScreens() = std::move(screens); }
-void ResetScreens() { FixedScreens().reset(); }
+void FixScreens(std::vector<ScreenInfo> screens) { FixedScreens() = std::move(screens); }
+void UseSystemScreens() { FixedScreens().reset(); }
 
-} // namespace testing
+} // namespace detail
 
 } // namespace platform

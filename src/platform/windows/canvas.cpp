@@ -1,8 +1,8 @@
 #include "platform/windows/canvas.h"
 
-#include "platform/application/runtime.h"
+#include "platform/core/runhandler.h"
 #include "platform/drawing/picture.h"
-#include "platform/drawing/picturedata_p.h"
+#include "platform/drawing/picturedata.h"
 #include "platform/windows/controlimpl_p.h"
 #include "platform/windows/window.h"
 #include "platform/windows/windowimpl_p.h"

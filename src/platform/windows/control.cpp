@@ -1,6 +1,5 @@
 #include "platform/windows/control.h"
 
-#include "platform/application/testing.h"
 #include "platform/windows/controlimpl_p.h"
 #include "platform/windows/window.h"
 #include "platform/windows/windowimpl_p.h"
@@ -178,11 +177,5 @@ void Control::_SetProperties(const PropertyList &properties)
 }
 
 bool Control::ApplyProperty(const Property &) { return false; }
-
-namespace testing {
-
-QWidget *WidgetOf(const Control &control) { return control.Impl().widget.data(); }
-
-} // namespace testing
 
 } // namespace platform

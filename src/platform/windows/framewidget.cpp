@@ -1,7 +1,7 @@
 #include "platform/windows/framewidget_p.h"
 
-#include "platform/application/menupresenter_p.h"
-#include "platform/application/runtime.h"
+#include "platform/windows/windowmenus.h"
+#include "platform/core/runhandler.h"
 #include "platform/windows/window.h"
 #include "platform/windows/windowimpl_p.h"
 

@@ -1,8 +1,8 @@
 #include "platform/windows/label.h"
 
-#include "platform/application/handlerscope_p.h"
+#include "platform/core/handlerscope_p.h"
 #include "platform/windows/controlimpl_p.h"
-#include "platform/windows/uifont_p.h"
+#include "platform/core/uifont_p.h"
 #include "platform/windows/window.h"
 #include "platform/windows/windowimpl_p.h"
 

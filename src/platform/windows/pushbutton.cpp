@@ -1,6 +1,6 @@
 #include "platform/windows/pushbutton.h"
 
-#include "platform/application/runtime.h"
+#include "platform/core/runhandler.h"
 #include "platform/windows/captionedcontrolimpl_p.h"
 #include "platform/windows/clickthroughwhendisabled_p.h"
 #include "platform/windows/takeproperty_p.h"

@@ -1,7 +1,7 @@
 #include "platform/windows/radiobutton.h"
 
-#include "platform/application/handlerscope_p.h"
-#include "platform/application/runtime.h"
+#include "platform/core/handlerscope_p.h"
+#include "platform/core/runhandler.h"
 #include "platform/windows/clickthroughwhendisabled_p.h"
 #include "platform/windows/twostatebuttonimpl_p.h"
 #include "platform/windows/window.h"

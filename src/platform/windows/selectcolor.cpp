@@ -1,7 +1,7 @@
 #include "platform/windows/selectcolor.h"
 
-#include "platform/application/handlerscope_p.h"
-#include "platform/application/testing.h"
+#include "platform/core/handlerscope_p.h"
+#include "platform/windows/selectcolor_p.h"
 
 #include <QColorDialog>
 
@@ -38,13 +38,13 @@ bool SelectColor(Color &color, std::string_view prompt)
     return true;
 }
 
-namespace testing {
+namespace detail {
 
-void SetColorChoice(std::function<std::optional<Color>(Color initial, std::string_view prompt)> answer)
+void AnswerColorPickers(std::function<std::optional<Color>(Color initial, std::string_view prompt)> answer)
 {
     ColorAnswer() = std::move(answer);
 }
 
-} // namespace testing
+} // namespace detail
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/windows/slider.h"
 
-#include "platform/application/handlerscope_p.h"
-#include "platform/application/runtime.h"
+#include "platform/core/handlerscope_p.h"
+#include "platform/core/runhandler.h"
 #include "platform/windows/controlimpl_p.h"
 #include "platform/windows/window.h"
 #include "platform/windows/windowimpl_p.h"

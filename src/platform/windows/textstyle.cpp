@@ -1,6 +1,6 @@
 #include "platform/windows/textstyle_p.h"
 
-#include "platform/windows/uifont_p.h"
+#include "platform/core/uifont_p.h"
 
 #include <QWidget>
 

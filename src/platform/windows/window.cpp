@@ -1,14 +1,13 @@
 #include "platform/windows/window.h"
 
-#include "platform/application/handlerscope_p.h"
-#include "platform/application/lasting.h"
-#include "platform/application/menupresenter_p.h"
-#include "platform/application/runtime.h"
-#include "platform/application/testing.h"
+#include "platform/core/handlerscope_p.h"
+#include "platform/core/lasting.h"
+#include "platform/windows/windowmenus.h"
+#include "platform/core/runhandler.h"
 #include "platform/windows/control.h"
 #include "platform/windows/controlimpl_p.h"
 #include "platform/windows/windowimpl_p.h"
-#include "platform/windows/windowregistry_p.h"
+#include "platform/windows/windowregistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -413,13 +412,9 @@ bool WindowPlacesKnown()
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-namespace testing {
+namespace detail {
 
-QWidget *WidgetOf(const Window &window) { return window.Impl().frame.get(); }
-
-double OpacityOf(const Window &window) { return window.Impl().opacity; }
-
-void DestroyAllWindows()
+void DestroyWindowsLeftOpen()
 {
     for (const auto &window : Registry())
         detail::WindowClosed(*window);
@@ -428,6 +423,6 @@ void DestroyAllWindows()
     ReapClosed();
 }
 
-} // namespace testing
+} // namespace detail
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drawing/color.h"
+#include "platform/core/color.h"
 #include "platform/windows/propertylist.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // Inside the platform layer only: a window's Qt side and its registries.
 
-#include "platform/drawing/color.h"
+#include "platform/core/color.h"
 #include "platform/windows/framewidget_p.h"
 
 #include <QPointer>

@@ -2,13 +2,11 @@
 
 // Hooks for tests: the clock, the screens, the settings folder, the colour
 // picker's answer, menu choices and access to the Qt widgets underneath.
-// The program itself never calls these. Each hook lives beside what it
-// sets: date.cpp (the clock), screen.cpp (the screens), folderitem.cpp (the
-// settings folder), selectcolor.cpp (the colour picker), menupresenter.cpp
-// (menu choices), window.cpp and control.cpp (widgets, windows), runtime.cpp
-// (the quit request).
+// Only tests, benchmarks and fuzzers link them (tovy_platform_testing); the
+// shipped program has none. They set the layer's seams and read its
+// private parts.
 
-#include "platform/drawing/color.h"
+#include "platform/core/color.h"
 #include "platform/system/screen.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/application/lasting.h"
+#include "platform/core/lasting.h"
 
 namespace platform::detail {
 

@@ -1,7 +1,7 @@
-#include "platform/windows/uifont_p.h"
+#include "platform/core/uifont_p.h"
 
-#include "platform/application/lasting.h"
-#include "platform/windows/fontnames.h"
+#include "platform/core/fontnames.h"
+#include "platform/core/lasting.h"
 
 #include <QApplication>
 #include <QFontDatabase>

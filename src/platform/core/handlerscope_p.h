@@ -3,6 +3,7 @@
 // Inside the platform layer only: the one-handler-at-a-time bookkeeping.
 
 #include <functional>
+#include <optional>
 
 namespace platform::detail {
 
@@ -32,5 +33,11 @@ void WhenIdle(std::function<void()> work);
 // Application::Quit: the loop ends once the running handler returns.
 void RequestQuit(int status);
 bool QuitPending(); // Quit was asked for
+
+// The Runtime's event loop: while it runs, a failure or a quit ends it.
+void SetEventLoopRunning(bool running);
+void ForgetUnhandledException();
+std::optional<int> RequestedQuitStatus(); // what Quit asked for, if it did
+void ForgetQuitRequest();
 
 } // namespace platform::detail

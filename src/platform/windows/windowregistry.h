@@ -14,5 +14,8 @@ namespace detail {
 std::vector<Window *> OpenWindows();
 bool IsOpen(const Window *window);
 
+// Destroys every window at once, without close events: the run-time's end.
+void DestroyWindowsLeftOpen();
+
 } // namespace detail
 } // namespace platform

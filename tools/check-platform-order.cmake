@@ -1,0 +1,68 @@
+# Reads the #include lines of src/platform/ and fails when its folders do
+# not stand on each other: when a folder includes, directly or through
+# others, a folder that includes it back, or includes another folder's
+# private *_p.h. Only core/, at the bottom, shares its *_p.h with the layer.
+#
+#   cmake -DPLATFORM_DIR=<src/platform> -P check-platform-order.cmake
+
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(PLATFORM_DIR "${PLATFORM_DIR}" ABSOLUTE)
+if(NOT IS_DIRECTORY "${PLATFORM_DIR}")
+    message(FATAL_ERROR "No platform folder at '${PLATFORM_DIR}'")
+endif()
+
+file(GLOB_RECURSE sources RELATIVE "${PLATFORM_DIR}" "${PLATFORM_DIR}/*.h" "${PLATFORM_DIR}/*.cpp")
+set(folders "")
+set(problems "")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" from "${source}")
+    if(from STREQUAL source)
+        continue() # a file beside the folders belongs to none
+    endif()
+    list(APPEND folders ${from})
+    file(STRINGS "${PLATFORM_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]platform/")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]platform/([^\">]+)[\">].*$" "\\1" included "${line}")
+        string(REGEX MATCH "^[^/]+" to "${included}")
+        if(to STREQUAL from)
+            continue()
+        endif()
+        list(APPEND edges_${from} ${to})
+        if(included MATCHES "_p\\.h$" AND NOT to STREQUAL "core")
+            list(APPEND problems "${source} includes ${included}, private to ${to}/")
+        endif()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES folders)
+list(SORT folders)
+
+# Every folder a folder reaches through its includes.
+foreach(folder IN LISTS folders)
+    set(reached "")
+    set(pending ${edges_${folder}})
+    while(pending)
+        list(POP_FRONT pending next)
+        if(next IN_LIST reached)
+            continue()
+        endif()
+        list(APPEND reached ${next})
+        list(APPEND pending ${edges_${next}})
+    endwhile()
+    if(folder IN_LIST reached)
+        set(direct ${edges_${folder}})
+        list(REMOVE_DUPLICATES direct)
+        list(JOIN direct ", " directText)
+        list(APPEND problems "${folder}/ includes ${directText}, and through them itself")
+    endif()
+endforeach()
+
+if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "The platform's folders include each other:\n  ${text}")
+endif()
+foreach(folder IN LISTS folders)
+    set(direct ${edges_${folder}})
+    list(REMOVE_DUPLICATES direct)
+    list(JOIN direct " " directText)
+    message(STATUS "${folder}/ -> ${directText}")
+endforeach()
