@@ -11,6 +11,7 @@
 #include "platform/windows/checkbox.h"
 #include "platform/windows/radiobutton.h"
 #include "settings/module1.h"
+#include "settings/settingsfilename.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,8 +24,6 @@
 namespace tovy {
 
 namespace {
-
-constexpr std::string_view kFileName = "Tovy prefs";
 
 // No screen lies this far out; bounding an edited position keeps the
 // window's arithmetic (corners, centre offsets) clear of overflow.
@@ -85,7 +84,7 @@ void Window1::Read_Settings(int32_t &red, int32_t &green, int32_t &blue)
 {
     // No settings folder or no file yet: the defaults, silently; a save says
     // what is wrong with the folder.
-    const std::optional<platform::FolderItem> item = platform::GetFolderItem(kFileName);
+    const std::optional<platform::FolderItem> item = platform::GetFolderItem(kSettingsFileName);
     if (!item || !item->Exists())
         return;
     std::string error;
@@ -126,7 +125,7 @@ void Window1::Save_State()
     Large_Win();
 
     platform::FileProblem problem;
-    const std::optional<platform::FolderItem> item = platform::GetFolderItem(kFileName, &problem);
+    const std::optional<platform::FolderItem> item = platform::GetFolderItem(kSettingsFileName, &problem);
     if (!item) {
         ReportSaveFailure(problem.path, problem.reason);
         return;
