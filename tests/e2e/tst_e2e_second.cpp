@@ -127,10 +127,14 @@ private:
     QProcess process_;
 };
 
-bool windowManagerRuns(Tovy &tovy)
+bool windowManagerRuns(const QString &display)
 {
-    return tovy.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-        .contains(QStringLiteral("window id"));
+    QProcess xprop;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    xprop.setProcessEnvironment(env);
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return xprop.waitForFinished(kWaitMs) && xprop.readAllStandardOutput().contains("window id");
 }
 
 constexpr QByteArrayView kNormalAt200 = "200\n300\n0\n0\n0\nFalse\n100\nFalse\n0\n";
@@ -243,11 +247,11 @@ void TestSecondStart::minimisedTileComesBackAsItWas()
         QSKIP("no X server could be started here");
     WindowManager manager;
     QVERIFY(manager.start(server.display()));
+    TRY_VERIFY(windowManagerRuns(server.display()));
     QTemporaryDir config;
     writeSettingsTo(config.path(), kSmallAt200.toByteArray());
 
     Tovy first(server.display(), config.path());
-    TRY_VERIFY(windowManagerRuns(first));
     const QString id = first.window();
     QVERIFY(!id.isEmpty());
     TRY_COMPARE(first.size(id), QSize(19, 14));

@@ -10,14 +10,16 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -85,17 +87,22 @@ QString GuardName(const std::string &file)
     return QStringLiteral("tovy-") + QString::fromLatin1(hash.first(12).toHex());
 }
 
+std::optional<QString> SocketPathIn(const std::optional<QString> &folder, const QString &name)
+{
+    if (!folder)
+        return std::nullopt;
+    const QString path = *folder + QLatin1Char('/') + name;
+    if (QFile::encodeName(path).size() > kLongestSocketPath)
+        return std::nullopt;
+    return path;
+}
+
 QString GuardPath(const std::string &file)
 {
     const QString name = GuardName(file);
-    for (const auto &folder : {RuntimeFolder(), FallbackFolder()}) {
-        if (!folder)
-            continue;
-        const QString path = *folder + QLatin1Char('/') + name;
-        if (QFile::encodeName(path).size() <= kLongestSocketPath)
-            return path;
-    }
-    return {};
+    if (const std::optional<QString> path = SocketPathIn(RuntimeFolder(), name))
+        return *path;
+    return SocketPathIn(FallbackFolder(), name).value_or(QString());
 }
 
 void ReportUnguarded(const std::string &file, const char *why)
@@ -109,6 +116,38 @@ void ReportNoAnswer(const std::string &file)
     std::fprintf(stderr, "tovy: the calendar already running on \"%s\" does not answer\n", file.c_str());
     std::fflush(stderr);
 }
+
+// A lock that the kernel holds for this process and drops however the
+// process ends: no stale lock to detect, and nothing written to disk. The
+// file stays, empty; removing it would let two programs lock two files.
+class ProcessLock {
+public:
+    enum class Take { Taken, HeldElsewhere, Failed };
+
+    explicit ProcessLock(const QString &path)
+        : fd_(open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
+    {
+    }
+    ~ProcessLock()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    ProcessLock(const ProcessLock &) = delete;
+    ProcessLock &operator=(const ProcessLock &) = delete;
+
+    Take TryTake()
+    {
+        if (fd_ < 0)
+            return Take::Failed;
+        if (flock(fd_, LOCK_EX | LOCK_NB) == 0)
+            return Take::Taken;
+        return errno == EWOULDBLOCK ? Take::HeldElsewhere : Take::Failed;
+    }
+
+private:
+    int fd_;
+};
 
 enum class Reply { Answered, NotReached, Refused };
 
@@ -127,11 +166,7 @@ Reply AskToComeForward(const QString &serverPath, const QDeadlineTimer &deadline
 } // namespace
 
 struct SingleInstance::Guard {
-    explicit Guard(const QString &path) : serverPath(path), lock(path + QStringLiteral(".lock"))
-    {
-        // Held for the program's life: only a gone process makes it stale.
-        lock.setStaleLockTime(0);
-    }
+    explicit Guard(const QString &path) : serverPath(path), lock(path + QStringLiteral(".lock")) {}
 
     bool Listen()
     {
@@ -160,7 +195,7 @@ struct SingleInstance::Guard {
     }
 
     QString serverPath;
-    QLockFile lock;
+    ProcessLock lock;
     // Closed before the lock goes, so that the next holder finds no socket.
     std::unique_ptr<QLocalServer> server;
     std::function<void()> comeForward;
@@ -176,7 +211,8 @@ SingleInstance::SingleInstance(const std::string &guardedFile)
     auto guard = std::make_unique<Guard>(path);
     const QDeadlineTimer deadline(kAnswerWaitMs);
     for (;;) {
-        if (guard->lock.tryLock(0)) {
+        const ProcessLock::Take take = guard->lock.TryTake();
+        if (take == ProcessLock::Take::Taken) {
             if (!guard->Listen()) {
                 ReportUnguarded(guardedFile, qPrintable(guard->server->errorString()));
                 return; // the lock goes too: a later start must not wait on us
@@ -184,7 +220,7 @@ SingleInstance::SingleInstance(const std::string &guardedFile)
             guard_ = std::move(guard);
             return;
         }
-        if (guard->lock.error() != QLockFile::LockFailedError) {
+        if (take == ProcessLock::Take::Failed) {
             ReportUnguarded(guardedFile, "its lock file cannot be made");
             return;
         }

@@ -11,11 +11,12 @@ namespace platform {
 // the file taken asks the running program to come forward and goes no
 // further.
 //
-// The guard is a lock file, stale once its process has gone however it
-// ended, and a local socket beside it, both in the user's private runtime
-// folder ($XDG_RUNTIME_DIR, else a 0700 folder of our own in the temporary
-// folder) and named by a hash of the file's canonical path. Made after the
-// Runtime and before any window; the file stays taken while this lives.
+// The guard is a lock on a file, which the kernel drops however the
+// process ends, and a local socket beside it, both in the user's private
+// runtime folder ($XDG_RUNTIME_DIR, else a 0700 folder of our own in the
+// temporary folder) and named by a hash of the file's canonical path. Made
+// after the Runtime and before any window; the file stays taken while this
+// lives.
 class SingleInstance {
 public:
     enum class Start {
