@@ -172,8 +172,9 @@ struct SingleInstance::Guard {
     {
         // Once the lock is ours, a socket left there is a killed program's.
         QLocalServer::removeServer(serverPath);
+        // No access option: the folder is the user's alone already, and the
+        // option costs the start a temporary folder and a rename.
         server = std::make_unique<QLocalServer>();
-        server->setSocketOptions(QLocalServer::UserAccessOption);
         if (!server->listen(serverPath))
             return false;
         QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this] { AnswerAll(); });
