@@ -68,6 +68,11 @@ void verifyEndedForward(Tovy &second)
     QCOMPARE(second.process().exitCode(), 0);
 }
 
+QStringList guardSockets(const QTemporaryDir &runtime)
+{
+    return QDir(runtime.path()).entryList(QDir::System | QDir::NoDotAndDotDot);
+}
+
 void pressKeys(Tovy &tovy, const QString &id, const QString &keys)
 {
     tovy.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
@@ -197,6 +202,7 @@ void TestSecondStart::secondStartEndsAndLosesNothing()
         return;
     QCOMPARE(visibleWindows(first), QStringList{id});
     QCOMPARE(savedSettings(configHome), kNormalAt200.toByteArray());
+    QCOMPARE(guardSockets(runtime).size(), runtimeFolder ? 1 : 0);
 
     first.run(QStringLiteral("xdotool"),
               {QStringLiteral("windowmove"), QStringLiteral("--sync"), id, QStringLiteral("500"), QStringLiteral("400")});
@@ -208,6 +214,7 @@ void TestSecondStart::secondStartEndsAndLosesNothing()
     QVERIFY(first.process().waitForFinished(kWaitMs));
     QCOMPARE(first.process().exitCode(), 0);
     QCOMPARE(savedSettings(configHome).split('\n').mid(0, 2), QList<QByteArray>({"400", "500"}));
+    QCOMPARE(guardSockets(runtime), QStringList());
 }
 
 // Two settings folders, two calendars at one place; the second start on the
