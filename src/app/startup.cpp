@@ -1,5 +1,6 @@
-// Start-up and shut-down: run-time, application object with its menu bar,
-// the calendar window, the event loop, and the release of the menu bar.
+// Start-up and shut-down: run-time, the guard against a second program on
+// the settings file, application object with its menu bar, the calendar
+// window, the event loop, and the release of the menu bar.
 
 #include "app/startup.h"
 
@@ -7,7 +8,13 @@
 #include "app/mainmenubar.h"
 #include "platform/application/application.h"
 #include "platform/application/runtime.h"
+#include "platform/application/singleinstance.h"
+#include "platform/files/folderitem.h"
+#include "settings/settingsfilename.h"
 #include "window/window1.h"
+
+#include <memory>
+#include <optional>
 
 namespace tovy {
 
@@ -15,6 +22,24 @@ namespace {
 
 // The exit status when start-up itself failed; the failure is reported.
 constexpr int kStartupFailed = 1;
+
+// None when no configuration folder is known: then there is no file to
+// share, and the save reports the folder.
+std::unique_ptr<platform::SingleInstance> GuardSettingsFile()
+{
+    const std::optional<platform::FolderItem> file = platform::GetFolderItem(kSettingsFileName);
+    if (!file)
+        return nullptr;
+    return std::make_unique<platform::SingleInstance>(file->Path());
+}
+
+// A later start on our settings file: the calendar comes forward as it is,
+// small, widened, minimised or behind other windows.
+void BringCalendarForward()
+{
+    if (Window1 *window = Window1::Existing())
+        window->Show();
+}
 
 } // namespace
 
@@ -46,6 +71,16 @@ int Main(int argc, char **argv)
 {
     // The settings values are zero already: they are constant-initialised.
     platform::Runtime runtime(argc, argv);
+
+    // Before anything opens: a second program on the file would save over
+    // this one's changes.
+    const std::unique_ptr<platform::SingleInstance> guard = GuardSettingsFile();
+    if (guard && guard->Result() == platform::SingleInstance::Start::Forwarded)
+        return 0;
+    if (guard && guard->Result() == platform::SingleInstance::Start::NoAnswer)
+        return kStartupFailed;
+    if (guard)
+        guard->OnAnotherStart(BringCalendarForward);
 
     std::unique_ptr<App> app;
     int status = kStartupFailed;

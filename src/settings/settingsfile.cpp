@@ -12,6 +12,7 @@
 #include "platform/windows/radiobutton.h"
 #include "platform/windows/window.h"
 #include "settings/module1.h"
+#include "settings/settingsfilename.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,8 +25,6 @@
 namespace tovy {
 
 namespace {
-
-constexpr std::string_view kFileName = "Tovy prefs";
 
 // No screen lies this far out; bounding an edited position keeps the
 // window's arithmetic (corners, centre offsets) clear of overflow.
@@ -86,7 +85,7 @@ void Window1::Read_Settings(int32_t &red, int32_t &green, int32_t &blue)
 {
     // No settings folder or no file yet: the defaults, silently; a save says
     // what is wrong with the folder.
-    const std::optional<platform::FolderItem> item = platform::GetFolderItem(kFileName);
+    const std::optional<platform::FolderItem> item = platform::GetFolderItem(kSettingsFileName);
     if (!item || !item->Exists())
         return;
     std::string error;
@@ -141,7 +140,7 @@ void Window1::Write_Settings(Place place)
         place = {Win_Top, Win_Left};
 
     platform::FileProblem problem;
-    const std::optional<platform::FolderItem> item = platform::GetFolderItem(kFileName, &problem);
+    const std::optional<platform::FolderItem> item = platform::GetFolderItem(kSettingsFileName, &problem);
     if (!item) {
         ReportSaveFailure(problem.path, problem.reason);
         return;

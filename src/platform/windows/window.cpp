@@ -266,6 +266,9 @@ void Window::Show()
         impl_->wantVisible = true;
         return;
     }
+    // The user's minimising is undone too: shown means seen.
+    if (impl_->frame->isMinimized())
+        impl_->frame->setWindowState(impl_->frame->windowState() & ~Qt::WindowMinimized);
     impl_->ShowFrame();
     impl_->frame->raise();
     impl_->frame->activateWindow();

@@ -55,7 +55,7 @@ public:
     bool HasBackColor() const;
 
     bool Visible() const;
-    void Show();
+    void Show(); // also out of the minimised state, raised and activated
     void Hide();
     void Close(); // as the close box: CancelClose, Close, destroyed
 
