@@ -101,6 +101,7 @@ private slots:
     void holidayNamesShowOnAnInactiveWindow();
     void doubleClickOnTheTileOnlyGrowsIt_data();
     void doubleClickOnTheTileOnlyGrowsIt();
+    void aPressElsewhereEndsTheDoubleClick();
     void secondButtonDuringAPress_data();
     void secondButtonDuringAPress();
 
@@ -344,6 +345,32 @@ void TestInput::doubleClickOnTheTileOnlyGrowsIt()
     TRY_COMPARE(tovy.picture(id).pixels, normal.pixels);
     QCOMPARE(tovy.size(id), QSize(102, 114));
     QCOMPARE(shownWindows(tovy), QStringList{id});
+}
+
+// Quick clicks: the tile grows, the shrink area shrinks it, the tile's place
+// grows it again. The press between ends the double-click that the first
+// began, so the third press is a click of its own, as the desktop sees it.
+void TestInput::aPressElsewhereEndsTheDoubleClick()
+{
+    QTemporaryDir config;
+    writeSettings(config, settingsAt(kTopLeft, true));
+    Tovy tovy(server_->display(), config.path());
+    tovy.parkPointer();
+    const QString id = tovy.window();
+    QVERIFY(!id.isEmpty());
+    TRY_COMPARE(tovy.size(id), QSize(19, 14));
+    QVERIFY(tovy.settledPicture(id).isValid());
+
+    // All three well within the double-click interval of 400 milliseconds.
+    const QStringList onTheTile{QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("9"),
+                                QStringLiteral("7"), QStringLiteral("click"), QStringLiteral("1")};
+    const QStringList pause{QStringLiteral("sleep"), QStringLiteral("0.03")};
+    const QStringList inTheShrinkArea{QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                                      QStringLiteral("95"), QStringLiteral("110"), QStringLiteral("click"),
+                                      QStringLiteral("1")};
+    xdotool(tovy, onTheTile + pause + inTheShrinkArea + pause + onTheTile);
+    TRY_COMPARE(tovy.size(id), QSize(102, 114));
+    QCOMPARE(positionOf(tovy, id), kTopLeft);
 }
 
 void TestInput::secondButtonDuringAPress_data()

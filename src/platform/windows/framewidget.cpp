@@ -138,8 +138,9 @@ bool IgnoredSecondPress(const QObject *receiver, const QMouseEvent *event)
     const bool near = (event->globalPosition() - first.globalPosition).manhattanLength()
                       <= hints->mouseDoubleClickDistance();
     if (!inTime || !near) {
-        if (!inTime)
-            impl->doubleClickIgnored.reset();
+        // A press elsewhere between ends the double-click, as it does for
+        // the desktop: a later press on the first one's place is a click.
+        impl->doubleClickIgnored.reset();
         return false;
     }
     impl->ignoredButton = event->button();

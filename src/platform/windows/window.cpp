@@ -8,12 +8,14 @@
 #include "platform/windows/controlimpl_p.h"
 #include "platform/windows/windowimpl_p.h"
 #include "platform/windows/windowregistry.h"
+#include "platform/windows/x11sizehints_p.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -116,10 +118,18 @@ void WindowImpl::SetSize(int width, int height)
     if (resizeable) {
         frame->setMinimumSize(0, 0);
         frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        frame->resize(width, height);
     } else {
+        // Qt's own hints, which the window manager reads before ours, then
+        // count any increment from this very size, leaving it nothing to snap.
+        frame->setBaseSize(width, height);
         frame->setFixedSize(width, height); // the user cannot resize it
     }
+    // Also when the limits were these already: the window manager may have
+    // changed the size since.
+    frame->resize(width, height);
+    requestedSize = QSize(width, height);
+    placedSize = SystemGeometry().size();
+    SizeHintsChanged();
     ContentResized();
 }
 
@@ -143,25 +153,51 @@ void WindowImpl::ContentResized()
 void WindowImpl::SetPosition(int left, int top)
 {
     // The content area's place; Qt adds the frame around it.
-    frame->setGeometry(left, top, frame->width(), frame->height());
+    const QSize size = Size();
+    frame->setGeometry(left, top, size.width(), size.height());
     requestedPosition = QPoint(left, top);
-    placedPosition = frame->geometry().topLeft();
+    placedPosition = SystemGeometry().topLeft();
+    SizeHintsChanged();
 }
 
 void WindowImpl::ShowFrame()
 {
-    const bool asPlaced = requestedPosition && frame->geometry().topLeft() == placedPosition;
+    const bool positionAsPlaced = requestedPosition && SystemGeometry().topLeft() == placedPosition;
+    const bool sizeAsPlaced = requestedSize && SystemGeometry().size() == placedSize;
     frame->show();
-    if (asPlaced)
-        placedPosition = frame->geometry().topLeft();
+    if (positionAsPlaced)
+        placedPosition = SystemGeometry().topLeft();
+    if (sizeAsPlaced)
+        placedSize = SystemGeometry().size();
+    SizeHintsChanged();
 }
 
 QPoint WindowImpl::Position() const
 {
-    const QPoint actual = frame->geometry().topLeft();
-    if (requestedPosition && actual == placedPosition)
+    if (requestedPosition && SystemGeometry().topLeft() == placedPosition)
         return *requestedPosition;
-    return actual; // moved since, by the user or the window manager
+    return frame->geometry().topLeft(); // moved since, by the user or the window manager
+}
+
+QSize WindowImpl::Size() const
+{
+    if (requestedSize && SystemGeometry().size() == placedSize)
+        return *requestedSize;
+    return frame->size();
+}
+
+QRect WindowImpl::SystemGeometry() const
+{
+    // A hidden window's native window takes its geometry only when shown.
+    if (const QWindow *native = frame->windowHandle(); native && frame->isVisible())
+        return native->geometry();
+    return frame->geometry();
+}
+
+void WindowImpl::SizeHintsChanged()
+{
+    if (!resizeable)
+        detail::DropResizeIncrement(*frame);
 }
 
 void WindowImpl::CloseRequested(bool fromCode)
@@ -226,8 +262,8 @@ const std::string &Window::ClassName() const { return impl_->className; }
 
 int32_t Window::Left() const { return impl_->Position().x(); }
 int32_t Window::Top() const { return impl_->Position().y(); }
-int32_t Window::Width() const { return impl_->frame->width(); }
-int32_t Window::Height() const { return impl_->frame->height(); }
+int32_t Window::Width() const { return impl_->Size().width(); }
+int32_t Window::Height() const { return impl_->Size().height(); }
 void Window::SetLeft(int32_t left) { impl_->SetPosition(left, Top()); }
 void Window::SetTop(int32_t top) { impl_->SetPosition(Left(), top); }
 void Window::SetWidth(int32_t width) { impl_->SetSize(width, Height()); }

@@ -41,8 +41,14 @@ public:
     bool minimizeButton = true;
     bool maximizeButton = false;
     bool resizeable = false;
+    // What code last set, in the program's units, and what the window
+    // system's geometry read back as just after: the window system holds
+    // whole screen pixels, so at a fractional scale it keeps a rounding of
+    // what was set, which must still read back as set.
     std::optional<QPoint> requestedPosition;
     QPoint placedPosition;
+    std::optional<QSize> requestedSize;
+    QSize placedSize;
     double opacity = 1.0; // as Qt holds it, without its rounding to 256 steps
 
     // While opening, Show and Hide only record the wish; it is applied
@@ -85,10 +91,17 @@ public:
     void ContentResized();
     void SetPosition(int left, int top);
     // The position code set, as long as only the platform's own correction
-    // (keeping the frame on screen) has moved the window since.
+    // (keeping the frame on screen) or its rounding to screen pixels has
+    // moved the window since; else where the user or the window manager put it.
     QPoint Position() const;
+    // The size code set, as long as the window system holds its rounding.
+    QSize Size() const;
     // Shows the frame; a correction of the position on showing is the platform's.
     void ShowFrame();
+    // The geometry as the window system has it, in the program's units.
+    QRect SystemGeometry() const;
+    // After each change that makes Qt publish its size hints again.
+    void SizeHintsChanged();
 
     // The close box and Close(): CancelClose, Close, then destroyed.
     void CloseRequested(bool fromCode);
