@@ -7,10 +7,11 @@ cd "$(dirname "$0")/.."
 mode="${1:-}"
 case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland
           libgl1-mesa-dev fonts-ipafont-gothic)
 if [ "$mode" = test ]; then
-    packages+=(xvfb xauth xdotool x11-utils x11-apps faketime)
+    # make: CI also builds with CMake's default generator.
+    packages+=(xvfb xauth xdotool x11-utils x11-apps faketime openbox weston make)
 fi
 
 missing=()
@@ -25,13 +26,27 @@ if [ "${#missing[@]}" -gt 0 ]; then
         apt-get install -y -qq "${missing[@]}"
 fi
 
+# build/ is configured once, with Ninja; a build/ that CMake's default
+# generator or a hand configure made is used as it is.
+configured=false
+[ -f build/CMakeCache.txt ] && configured=true
+generator_options=()
+$configured || generator_options=(-G Ninja)
+
+# Make builds one file at a time unless told otherwise; Ninja uses every
+# core by itself.
+parallel=()
+build_with_ninja() { grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt; }
+
 if [ "$mode" = run ]; then
     # A first run builds the program alone, not the tests.
-    [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build --target tovy
+    $configured || cmake -S . -B build "${generator_options[@]}"
+    build_with_ninja || parallel=(--parallel "$(nproc)")
+    cmake --build build --target tovy "${parallel[@]}"
     exec build/bin/tovy
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVY_BUILD_BENCH=ON
-cmake --build build
+cmake -S . -B build "${generator_options[@]}" -DBUILD_TESTING=ON -DTOVY_BUILD_BENCH=ON
+build_with_ninja || parallel=(--parallel "$(nproc)")
+cmake --build build "${parallel[@]}"
 cd build
 ctest --output-on-failure -j"$(nproc)"
