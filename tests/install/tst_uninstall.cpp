@@ -1,10 +1,11 @@
 // Installing into a prefix of the test's own and removing it again with the
 // uninstall target, both through cmake itself so that any generator will do.
 
+#include "support/keptmanifests.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -15,45 +16,6 @@ namespace {
 const QString kBuild = QStringLiteral(TOVY_BINARY_DIR);
 const QString kBinDir = QStringLiteral(TOVY_INSTALL_BINDIR);
 const QString kPicturesDir = QStringLiteral(TOVY_INSTALL_PICTURESDIR);
-
-// Every install writes its manifest into the build folder. The user's own
-// records of an install are set aside, so that the test's uninstall does not
-// remove that install, and put back when the test ends.
-class KeptManifests {
-public:
-    KeptManifests()
-    {
-        for (const QString &name : manifests()) {
-            QFile file(QDir(kBuild).filePath(name));
-            if (file.open(QIODevice::ReadOnly))
-                kept_.insert(name, file.readAll());
-            file.close();
-            file.remove();
-        }
-    }
-
-    ~KeptManifests()
-    {
-        for (const QString &name : manifests())
-            QFile::remove(QDir(kBuild).filePath(name));
-        for (auto it = kept_.cbegin(); it != kept_.cend(); ++it) {
-            QFile file(QDir(kBuild).filePath(it.key()));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(it.value());
-        }
-    }
-
-    KeptManifests(const KeptManifests &) = delete;
-    KeptManifests &operator=(const KeptManifests &) = delete;
-
-private:
-    static QStringList manifests()
-    {
-        return QDir(kBuild).entryList({QStringLiteral("install_manifest*.txt")}, QDir::Files);
-    }
-
-    QMap<QString, QByteArray> kept_;
-};
 
 // What cmake says, when it fails.
 QString runCMake(const QStringList &arguments, const QString &destdir)
@@ -138,7 +100,7 @@ void TestUninstall::removesOnlyWhatTheInstallPutInPlace()
     QFETCH(QStringList, filesBefore);
     QFETCH(bool, ourFolderStays);
 
-    const KeptManifests kept;
+    const KeptManifests kept(kBuild);
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString prefix = destdir ? QStringLiteral("/opt/tovy-test") : root.filePath(QStringLiteral("prefix"));
@@ -186,7 +148,7 @@ void TestUninstall::removesOnlyWhatTheInstallPutInPlace()
 
 void TestUninstall::withNothingInstalledSucceeds()
 {
-    const KeptManifests kept;
+    const KeptManifests kept(kBuild);
     const QString failure = runCMake({QStringLiteral("--build"), kBuild, QStringLiteral("--target"),
                                       QStringLiteral("uninstall")},
                                      {});
