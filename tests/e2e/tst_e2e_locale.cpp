@@ -60,7 +60,7 @@ void TestLocale::initTestCase()
     server_ = std::make_unique<XServer>();
     if (!server_->start())
         QSKIP("no X server could be started here");
-    inUtf8_ = seenIn(server_->display(), QStringLiteral("C.UTF-8"));
+    inUtf8_ = seenIn(server_->display(), QString::fromLatin1(kTestLocale));
     QCOMPARE(inUtf8_.name, QStringLiteral("12.10.木"));
     QCOMPARE(inUtf8_.olderName, QStringLiteral("12.10.木"));
     QVERIFY(inUtf8_.picture.isValid());
