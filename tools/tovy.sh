@@ -26,27 +26,26 @@ if [ "${#missing[@]}" -gt 0 ]; then
         apt-get install -y -qq "${missing[@]}"
 fi
 
-# build/ is configured once, with Ninja; a build/ that CMake's default
-# generator or a hand configure made is used as it is.
-configured=false
-[ -f build/CMakeCache.txt ] && configured=true
-generator_options=()
-$configured || generator_options=(-G Ninja)
+# build/ is made with Ninja the first time; a build/ that another generator
+# configured (CMake's default one, by hand) is used as it is.
+generator=(-G Ninja)
+[ -f build/CMakeCache.txt ] && generator=()
 
 # Make builds one file at a time unless told otherwise; Ninja uses every
 # core by itself.
-parallel=()
-build_with_ninja() { grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt; }
+build() {
+    local parallel=()
+    grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt || parallel=(--parallel "$(nproc)")
+    cmake --build build "${parallel[@]}" "$@"
+}
 
 if [ "$mode" = run ]; then
     # A first run builds the program alone, not the tests.
-    $configured || cmake -S . -B build "${generator_options[@]}"
-    build_with_ninja || parallel=(--parallel "$(nproc)")
-    cmake --build build --target tovy "${parallel[@]}"
+    [ -f build/CMakeCache.txt ] || cmake -S . -B build "${generator[@]}"
+    build --target tovy
     exec build/bin/tovy
 fi
-cmake -S . -B build "${generator_options[@]}" -DBUILD_TESTING=ON -DTOVY_BUILD_BENCH=ON
-build_with_ninja || parallel=(--parallel "$(nproc)")
-cmake --build build "${parallel[@]}"
+cmake -S . -B build "${generator[@]}" -DBUILD_TESTING=ON -DTOVY_BUILD_BENCH=ON
+build
 cd build
 ctest --output-on-failure -j"$(nproc)"
