@@ -7,11 +7,11 @@ cd "$(dirname "$0")/.."
 mode="${1:-}"
 case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland
+# make too, for CMake's default generator: a build/ configured by hand.
+packages=(g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland
           libgl1-mesa-dev fonts-ipafont-gothic)
 if [ "$mode" = test ]; then
-    # make: CI also builds with CMake's default generator.
-    packages+=(xvfb xauth xdotool x11-utils x11-apps faketime openbox weston make)
+    packages+=(xvfb xauth xdotool x11-utils x11-apps faketime openbox weston)
 fi
 
 missing=()
