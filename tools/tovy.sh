@@ -7,10 +7,11 @@ cd "$(dirname "$0")/.."
 mode="${1:-}"
 case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+# make too, for CMake's default generator: a build/ configured by hand.
+packages=(g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland
           libgl1-mesa-dev fonts-ipafont-gothic)
 if [ "$mode" = test ]; then
-    packages+=(xvfb xauth xdotool x11-utils x11-apps faketime openbox)
+    packages+=(xvfb xauth xdotool x11-utils x11-apps faketime openbox weston)
 fi
 
 missing=()
@@ -25,13 +26,26 @@ if [ "${#missing[@]}" -gt 0 ]; then
         apt-get install -y -qq "${missing[@]}"
 fi
 
+# build/ is made with Ninja the first time; a build/ that another generator
+# configured (CMake's default one, by hand) is used as it is.
+generator=(-G Ninja)
+[ -f build/CMakeCache.txt ] && generator=()
+
+# Make builds one file at a time unless told otherwise; Ninja uses every
+# core by itself.
+build() {
+    local parallel=()
+    grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt || parallel=(--parallel "$(nproc)")
+    cmake --build build "${parallel[@]}" "$@"
+}
+
 if [ "$mode" = run ]; then
     # A first run builds the program alone, not the tests.
-    [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build --target tovy
+    [ -f build/CMakeCache.txt ] || cmake -S . -B build "${generator[@]}"
+    build --target tovy
     exec build/bin/tovy
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVY_BUILD_BENCH=ON
-cmake --build build
+cmake -S . -B build "${generator[@]}" -DBUILD_TESTING=ON -DTOVY_BUILD_BENCH=ON
+build
 cd build
 ctest --output-on-failure -j"$(nproc)"

@@ -285,15 +285,34 @@ inline QString drawnPictureFault(const Icon &icon, quint32 background)
     return {};
 }
 
+// The program and the X tools run in a locale of the tests' own, whatever
+// the caller's: a tool in the C locale cannot read a Japanese window name.
+// C.UTF-8 is on every Debian, a minimal one included.
+inline constexpr auto kTestLocale = "C.UTF-8";
+
+inline void setLocale(QProcessEnvironment &env, const QString &locale)
+{
+    for (const QString &name : env.keys()) {
+        if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANG")
+            || name == QLatin1String("LANGUAGE"))
+            env.remove(name);
+    }
+    if (!locale.isEmpty())
+        env.insert(QStringLiteral("LC_ALL"), locale);
+}
+
 // One run of the program under a fake clock read from a file: the clock
-// runs on from the last time written there.
+// runs on from the last time written there. An empty locale runs it with no
+// locale variable at all.
 class Tovy {
 public:
-    Tovy(const QString &display, const QString &configHome, const QStringList &arguments = {})
+    Tovy(const QString &display, const QString &configHome, const QStringList &arguments = {},
+         const QString &locale = QString::fromLatin1(kTestLocale))
         : display_(display)
     {
         setClock(QString::fromLatin1(kCalmTime));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        setLocale(env, locale);
         env.insert(QStringLiteral("DISPLAY"), display);
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -347,6 +366,7 @@ public:
         QProcess tool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display_);
+        setLocale(env, QString::fromLatin1(kTestLocale));
         tool.setProcessEnvironment(env);
         tool.start(program, arguments);
         QByteArray out;

@@ -7,6 +7,8 @@
 #include "support/programtesting.h"
 #include "window/buttonpictures.h"
 
+#include "support/keptmanifests.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -63,6 +65,8 @@ private slots:
     void iconShowsTheDrawnPictureThenTheProgramsOwn();
 
 private:
+    void installAndLoad(bool resources, const QStringList &files);
+
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
@@ -133,12 +137,25 @@ void TestResources::loadsFromAnInstallPrefix()
 {
     QFETCH(bool, resources);
     QFETCH(QStringList, files);
+    if (QDir::isAbsolutePath(QStringLiteral(TOVY_INSTALL_BINDIR))
+        || QDir::isAbsolutePath(QStringLiteral(TOVY_INSTALL_PICTURESDIR)))
+        QSKIP("the install folders are absolute paths, outside any prefix");
+    // The install is the test's own: the user's record of an install, which
+    // the uninstall target goes by, stays as it was.
+    const auto manifests = KeptManifests::read(QStringLiteral(TOVY_BINARY_DIR));
+    {
+        const KeptManifests kept(QStringLiteral(TOVY_BINARY_DIR));
+        installAndLoad(resources, files);
+    }
+    QCOMPARE(KeptManifests::read(QStringLiteral(TOVY_BINARY_DIR)), manifests);
+}
+
+void TestResources::installAndLoad(bool resources, const QStringList &files)
+{
     // Install the pictures as the package does, put a copy of this test in
     // the prefix's program folder and let it load every picture from there.
     const QString bindir = QStringLiteral(TOVY_INSTALL_BINDIR);
     const QString picturesdir = QStringLiteral(TOVY_INSTALL_PICTURESDIR);
-    if (QDir::isAbsolutePath(bindir) || QDir::isAbsolutePath(picturesdir))
-        QSKIP("the install folders are absolute paths, outside any prefix");
     const QString prefix = folder_->path();
     QProcess install;
     install.start(QStringLiteral(TOVY_CMAKE_COMMAND),

@@ -5,6 +5,7 @@
 #include "platform/core/lasting.h"
 #include "platform/application/platformchoice_p.h"
 #include "platform/application/quitsignals_p.h"
+#include "platform/application/utf8locale_p.h"
 #include "platform/drawing/dockitem.h"
 #include "platform/windows/windowregistry.h"
 
@@ -93,6 +94,7 @@ Runtime::Runtime(int argc, char **argv) : state_(std::make_unique<State>())
         state_->application = std::make_unique<QApplication>(state_->argc, state_->argv.data());
         QCoreApplication::setApplicationName(QStringLiteral("Tovy"));
     }
+    detail::UseUtf8CharacterType();
     // The program decides when to end: closing its last window is not enough.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     state_->quitSignals = std::make_unique<detail::QuitSignals>();
