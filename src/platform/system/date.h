@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// The local date and time at the moment of construction. Tests can set the
-// clock through platform::testing::SetNow.
+// The local date and time at the moment of construction. The clock can be
+// set aside for tests (date_p.h).
 class Date {
 public:
     Date();
