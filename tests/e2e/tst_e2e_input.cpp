@@ -25,16 +25,6 @@ constexpr QPoint kTopLeft{100, 100};
 // upper left.
 constexpr QPoint kClearOfTheSettingsWindow{400, 300};
 
-QPoint positionOf(Tovy &tovy, const QString &id)
-{
-    const QString info = tovy.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    const auto x = QRegularExpression(QStringLiteral("Absolute upper-left X: +(-?\\d+)")).match(info);
-    const auto y = QRegularExpression(QStringLiteral("Absolute upper-left Y: +(-?\\d+)")).match(info);
-    if (!x.hasMatch() || !y.hasMatch())
-        return {-1, -1};
-    return {x.captured(1).toInt(), y.captured(1).toInt()};
-}
-
 // Every window of the program that is shown: the calendar, and any picker,
 // menu, tooltip or settings window.
 QStringList shownWindows(Tovy &tovy)
@@ -59,25 +49,12 @@ void xdotool(Tovy &tovy, const QStringList &arguments)
     tovy.run(QStringLiteral("xdotool"), arguments);
 }
 
-void pressKeys(Tovy &tovy, const QString &id, const QString &keys)
-{
-    xdotool(tovy, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
-    xdotool(tovy, QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' ')));
-}
-
-void movePointer(Tovy &tovy, const QString &id, QPoint to)
-{
-    xdotool(tovy, {QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(to.x()),
-                   QString::number(to.y())});
-}
-
 QList<QByteArray> quitAndReadSettings(Tovy &tovy, const QString &id, const QTemporaryDir &config)
 {
-    pressKeys(tovy, id, QStringLiteral("ctrl+q"));
+    tovy.pressKeys(id, QStringLiteral("ctrl+q"));
     if (!tovy.process().waitForFinished(kWaitMs) || tovy.process().exitCode() != 0)
         return {};
-    QFile saved(settingsPath(config));
-    return saved.open(QIODevice::ReadOnly) ? saved.readAll().split('\n') : QList<QByteArray>{};
+    return savedLines(config);
 }
 
 // The rows of the month between the button row and the hover buttons: only
@@ -189,7 +166,7 @@ void TestInput::keysReachOnlyTheShownControls()
     TRY_COMPARE(tovy.size(id), QSize(width == 19 ? 19 : 102, width == 19 ? 14 : 114));
     QVERIFY(tovy.settledPicture(id).isValid());
     if (width == 392) {
-        pressKeys(tovy, id, QStringLiteral("ctrl+comma"));
+        tovy.pressKeys(id, QStringLiteral("ctrl+comma"));
         TRY_COMPARE(tovy.size(id), QSize(392, 114));
     }
     if (!narrowedBy.isEmpty()) {
@@ -198,23 +175,16 @@ void TestInput::keysReachOnlyTheShownControls()
         if (at.size() == 2)
             tovy.click(id, at.at(0).toInt(), at.at(1).toInt());
         else
-            pressKeys(tovy, id, narrowedBy);
+            tovy.pressKeys(id, narrowedBy);
         TRY_COMPARE(tovy.size(id).width(), widthAfter);
         tovy.parkPointer();
     }
 
     // 設定... also opens the settings window.
     const QStringList shownBefore = shownWindows(tovy);
-    pressKeys(tovy, id, keys);
+    tovy.pressKeys(id, keys);
     if (pickerOpens) {
-        const auto pickerShown = [&] {
-            return !tovy.run(QStringLiteral("xdotool"),
-                             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                              QStringLiteral("背景色を選んでください")})
-                        .trimmed()
-                        .isEmpty();
-        };
-        TRY_VERIFY(pickerShown());
+        TRY_VERIFY(tovy.colourPickerShown());
         return;
     }
     // Something the program does after the keys, to know they have been
@@ -222,7 +192,7 @@ void TestInput::keysReachOnlyTheShownControls()
     // is too small for them, but 設定... widens it.
     if (widthAfter == 19) {
         QCOMPARE(tovy.size(id), QSize(19, 14));
-        pressKeys(tovy, id, QStringLiteral("ctrl+comma"));
+        tovy.pressKeys(id, QStringLiteral("ctrl+comma"));
         TRY_COMPARE(tovy.size(id), QSize(392, 114));
         const QStringList shown = shownWindows(tovy);
         QCOMPARE(shown.size(), 2);
@@ -233,7 +203,7 @@ void TestInput::keysReachOnlyTheShownControls()
     } else {
         const Capture before = tovy.settledPicture(id);
         QVERIFY(before.isValid());
-        movePointer(tovy, id, {50, 50});
+        tovy.movePointer(id, {50, 50});
         TRY_VERIFY(tovy.picture(id).pixels != before.pixels);
         TRY_COMPARE(tovy.size(id), QSize(widthAfter, 114)); // a default button's press takes a moment
         QCOMPARE(shownWindows(tovy), shownBefore);
@@ -287,7 +257,7 @@ void TestInput::holidayNamesShowOnAnInactiveWindow()
     const auto tooltipShown = [&] {
         if (!sinceMove.isValid() || sinceMove.elapsed() > 2000) {
             nudged = !nudged;
-            movePointer(tovy, id, nudged ? QPoint(80, 45) : QPoint(81, 46));
+            tovy.movePointer(id, nudged ? QPoint(80, 45) : QPoint(81, 46));
             sinceMove.start();
         }
         const QStringList shown = shownWindows(tovy);
@@ -333,14 +303,14 @@ void TestInput::doubleClickOnTheTileOnlyGrowsIt()
     const QString id = tovy.window();
     QVERIFY(!id.isEmpty());
     TRY_COMPARE(tovy.size(id), QSize(19, 14));
-    TRY_COMPARE(positionOf(tovy, id), tileAt);
+    TRY_COMPARE(tovy.position(id), tileAt);
     QVERIFY(tovy.settledPicture(id).isValid());
 
     xdotool(tovy, {QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("9"),
                    QStringLiteral("7"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                    QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
     TRY_COMPARE(tovy.size(id), QSize(102, 114));
-    TRY_COMPARE(positionOf(tovy, id), saved);
+    TRY_COMPARE(tovy.position(id), saved);
     tovy.parkPointer();
     TRY_COMPARE(tovy.picture(id).pixels, normal.pixels);
     QCOMPARE(tovy.size(id), QSize(102, 114));
@@ -370,7 +340,7 @@ void TestInput::aPressElsewhereEndsTheDoubleClick()
                                       QStringLiteral("1")};
     xdotool(tovy, onTheTile + pause + inTheShrinkArea + pause + onTheTile);
     TRY_COMPARE(tovy.size(id), QSize(102, 114));
-    QCOMPARE(positionOf(tovy, id), kTopLeft);
+    QCOMPARE(tovy.position(id), kTopLeft);
 }
 
 void TestInput::secondButtonDuringAPress_data()

@@ -21,55 +21,27 @@ struct Opening {
     QByteArray saved;
 };
 
-// The window's place on the screen as the X server has it.
-QPoint positionOf(Tovy &tovy, const QString &id)
-{
-    const QString info = tovy.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    const auto x = QRegularExpression(QStringLiteral("Absolute upper-left X: +(-?\\d+)")).match(info);
-    const auto y = QRegularExpression(QStringLiteral("Absolute upper-left Y: +(-?\\d+)")).match(info);
-    if (!x.hasMatch() || !y.hasMatch())
-        return {-1, -1};
-    return {x.captured(1).toInt(), y.captured(1).toInt()};
-}
-
-QByteArray savedSettings(const QTemporaryDir &config)
-{
-    QFile file(settingsPath(config));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QList<QByteArray> savedLines(const QTemporaryDir &config)
-{
-    return savedSettings(config).split('\n');
-}
-
-void pressKeys(Tovy &tovy, const QString &id, const QString &keys)
-{
-    tovy.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
-    tovy.run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
-}
-
-// Moves the window as a user would, and returns once the program has seen
-// the move: the pointer then enters the window, and the hover buttons it
-// shows come from events that the X server queued after the move.
-void moveWindow(Tovy &tovy, const QString &id, QPoint to)
-{
-    tovy.parkPointer();
-    const Capture before = tovy.settledPicture(id);
-    QVERIFY(before.isValid());
-    tovy.run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"), id,
-                                         QString::number(to.x()), QString::number(to.y())});
-    TRY_COMPARE(positionOf(tovy, id), to);
-    tovy.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
-                                         QStringLiteral("50"), QStringLiteral("50")});
-    TRY_VERIFY(tovy.picture(id).pixels != before.pixels);
-    tovy.parkPointer();
-}
+// Where the signal tests move the window first, to see that place saved.
+constexpr QPoint kMovedTo{300, 200};
 
 bool sendSignal(Tovy &tovy, int signal)
 {
     const qint64 pid = tovy.process().processId();
     return pid > 0 && ::kill(static_cast<pid_t>(pid), signal) == 0;
+}
+
+// The signal ends the program as Quit does: by itself, with status 0, and
+// the moved window's place saved.
+void verifySignalSavesAndQuits(Tovy &tovy, const QTemporaryDir &config, int signal)
+{
+    QVERIFY(sendSignal(tovy, signal));
+    QVERIFY(tovy.process().waitForFinished(kWaitMs));
+    QCOMPARE(tovy.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tovy.process().exitCode(), 0);
+    const QList<QByteArray> lines = savedLines(config);
+    QCOMPARE(lines.size(), 10); // nine lines, each ended
+    QCOMPARE(lines.at(0), QByteArray::number(kMovedTo.y()));
+    QCOMPARE(lines.at(1), QByteArray::number(kMovedTo.x()));
 }
 
 } // namespace
@@ -115,8 +87,8 @@ Opening TestLifecycle::openAndQuit(const QStringList &arguments)
         return opening;
     opening.title = tovy.title(id);
     opening.size = tovy.size(id);
-    opening.position = positionOf(tovy, id);
-    pressKeys(tovy, id, QStringLiteral("ctrl+q"));
+    opening.position = tovy.position(id);
+    tovy.pressKeys(id, QStringLiteral("ctrl+q"));
     if (tovy.process().waitForFinished(kWaitMs) && tovy.process().exitStatus() == QProcess::NormalExit)
         opening.exitCode = tovy.process().exitCode();
     opening.saved = savedSettings(config);
@@ -170,18 +142,8 @@ void TestLifecycle::signalSavesAndQuits()
     Tovy tovy(server_->display(), config.path());
     const QString id = tovy.window();
     QVERIFY(!id.isEmpty());
-    moveWindow(tovy, id, {300, 200});
-    if (QTest::currentTestFailed())
-        return;
-
-    QVERIFY(sendSignal(tovy, signal));
-    QVERIFY(tovy.process().waitForFinished(kWaitMs));
-    QCOMPARE(tovy.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(tovy.process().exitCode(), 0);
-    const QList<QByteArray> lines = savedLines(config);
-    QCOMPARE(lines.size(), 10); // nine lines, each ended
-    QCOMPARE(lines.at(0), QByteArray("200"));
-    QCOMPARE(lines.at(1), QByteArray("300"));
+    QVERIFY(tovy.moveWindow(id, kMovedTo));
+    verifySignalSavesAndQuits(tovy, config, signal);
 }
 
 // The picker is a modal loop inside a handler: the signal still ends the
@@ -192,29 +154,14 @@ void TestLifecycle::signalDuringTheColourPickerSavesAndQuits()
     Tovy tovy(server_->display(), config.path());
     const QString id = tovy.window();
     QVERIFY(!id.isEmpty());
-    moveWindow(tovy, id, {300, 200});
-    if (QTest::currentTestFailed())
-        return;
-    pressKeys(tovy, id, QStringLiteral("ctrl+comma")); // 設定...: the panel opens
+    QVERIFY(tovy.moveWindow(id, kMovedTo));
+    tovy.pressKeys(id, QStringLiteral("ctrl+comma")); // 設定...: the panel opens
     TRY_COMPARE(tovy.size(id), QSize(392, 114));
     tovy.settledPicture(id);
     tovy.click(id, 148, 99); // 背景色
-    const auto pickerShown = [&] {
-        return !tovy.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                     QStringLiteral("--name"), QStringLiteral("背景色を選んでください")})
-                    .trimmed()
-                    .isEmpty();
-    };
-    TRY_VERIFY(pickerShown());
+    TRY_VERIFY(tovy.colourPickerShown());
 
-    QVERIFY(sendSignal(tovy, SIGTERM));
-    QVERIFY(tovy.process().waitForFinished(kWaitMs));
-    QCOMPARE(tovy.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(tovy.process().exitCode(), 0);
-    const QList<QByteArray> lines = savedLines(config);
-    QCOMPARE(lines.size(), 10);
-    QCOMPARE(lines.at(0), QByteArray("200"));
-    QCOMPARE(lines.at(1), QByteArray("300"));
+    verifySignalSavesAndQuits(tovy, config, SIGTERM);
 }
 
 void TestLifecycle::lostDisplayEndsWithoutACrash_data()

@@ -17,20 +17,6 @@ QPoint position(Tovy &tovy, const QString &id)
     return {at.captured(1).toInt(), at.captured(2).toInt()};
 }
 
-void pressKeys(Tovy &tovy, const QString &id, const QString &keys)
-{
-    tovy.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
-    tovy.run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
-}
-
-QList<QByteArray> savedLines(const QTemporaryDir &config)
-{
-    QFile saved(settingsPath(config));
-    if (!saved.open(QIODevice::ReadOnly))
-        return {};
-    return saved.readAll().split('\n');
-}
-
 } // namespace
 
 class TestPlacement : public QObject {
@@ -68,9 +54,9 @@ void TestPlacement::tileSavedFromTheWidenedWindowOpensOnTheScreen()
         TRY_COMPARE(first.size(id), QSize(19, 14));
         TRY_COMPARE(position(first, id), QPoint(1383, 800));
 
-        pressKeys(first, id, QStringLiteral("ctrl+comma"));
+        first.pressKeys(id, QStringLiteral("ctrl+comma"));
         TRY_COMPARE(first.size(id), QSize(392, 114));
-        pressKeys(first, id, QStringLiteral("ctrl+q"));
+        first.pressKeys(id, QStringLiteral("ctrl+q"));
         QVERIFY(first.process().waitForFinished(kWaitMs));
         QCOMPARE(first.process().exitCode(), 0);
     }

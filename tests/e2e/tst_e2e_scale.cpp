@@ -11,62 +11,6 @@ using namespace e2e;
 
 namespace {
 
-QString runOn(const QString &display, const QString &program, const QStringList &arguments)
-{
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    tool.setProcessEnvironment(env);
-    tool.start(program, arguments);
-    tool.waitForFinished(kWaitMs);
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
-// openbox on the test's own server, with an empty configuration of its own,
-// so that nothing of the caller's changes what it does.
-class Openbox {
-public:
-    bool start(const QString &display)
-    {
-        const QString rc = folder_.filePath(QStringLiteral("rc.xml"));
-        QFile file(rc);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write("<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\"/>\n");
-        file.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.path());
-        process_.setProcessEnvironment(env);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral("openbox"),
-                       {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), rc});
-        if (!process_.waitForStarted(kWaitMs))
-            return false;
-        // Managing the screen once it names itself on the root window.
-        return waitFor([&] {
-            return process_.state() == QProcess::Running
-                   && runOn(display, QStringLiteral("xprop"),
-                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                          .contains(QStringLiteral("window id"));
-        });
-    }
-
-    ~Openbox()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            if (!process_.waitForFinished(3000))
-                process_.kill();
-            process_.waitForFinished(3000);
-        }
-    }
-
-private:
-    QTemporaryDir folder_;
-    QProcess process_;
-};
-
 // The window's content area in screen pixels, from the server itself; an
 // empty rectangle when it cannot be read.
 QRect geometry(Tovy &tovy, const QString &id)
@@ -83,14 +27,6 @@ QRect geometry(Tovy &tovy, const QString &id)
     return {number("Absolute upper-left X"), number("Absolute upper-left Y"), width, height};
 }
 
-QList<QByteArray> savedLines(const QTemporaryDir &config)
-{
-    QFile saved(settingsPath(config));
-    if (!saved.open(QIODevice::ReadOnly))
-        return {};
-    return saved.readAll().split('\n');
-}
-
 } // namespace
 
 class TestScale : public QObject {
@@ -103,7 +39,7 @@ private slots:
 
 private:
     std::unique_ptr<XServer> server_;
-    std::unique_ptr<Openbox> openbox_;
+    std::unique_ptr<WindowManager> windowManager_;
 };
 
 void TestScale::initTestCase()
@@ -118,8 +54,8 @@ void TestScale::initTestCase()
     server_ = std::make_unique<XServer>();
     if (!server_->start())
         QSKIP("no X server could be started here");
-    openbox_ = std::make_unique<Openbox>();
-    QVERIFY2(openbox_->start(server_->display()), "openbox did not take the screen");
+    windowManager_ = std::make_unique<WindowManager>();
+    QVERIFY2(windowManager_->start(server_->display()), "openbox did not take the screen");
 }
 
 // Each window saved right of and below the centre of the screen the program

@@ -11,14 +11,6 @@ using namespace e2e;
 
 namespace {
 
-QStringList visibleWindows(Tovy &tovy)
-{
-    return tovy
-        .run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--class"), QStringLiteral("^tovy$")})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 bool isViewable(Tovy &tovy, const QString &id)
 {
     return tovy.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
@@ -47,19 +39,6 @@ bool isAbove(Tovy &tovy, const QString &upper, const QString &lower)
     return up >= 0 && low >= 0 && up > low;
 }
 
-QByteArray savedSettings(const QString &configHome)
-{
-    QFile file(configHome + QStringLiteral("/Tovy prefs"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeSettingsTo(const QString &configHome, const QByteArray &lines)
-{
-    QFile file(configHome + QStringLiteral("/Tovy prefs"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(lines);
-}
-
 // The second start's end: by itself, soon, with status 0.
 void verifyEndedForward(Tovy &second)
 {
@@ -71,12 +50,6 @@ void verifyEndedForward(Tovy &second)
 QStringList guardSockets(const QTemporaryDir &runtime)
 {
     return QDir(runtime.path()).entryList(QDir::System | QDir::NoDotAndDotDot);
-}
-
-void pressKeys(Tovy &tovy, const QString &id, const QString &keys)
-{
-    tovy.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
-    tovy.run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
 }
 
 // Sets or clears an environment variable for the programs this test starts,
@@ -97,50 +70,6 @@ private:
     QByteArray old_;
     bool wasSet_;
 };
-
-// openbox on a server of its own, with its default settings.
-class WindowManager {
-public:
-    bool start(const QString &display)
-    {
-        if (!configHome_.isValid())
-            return false;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_.path());
-        process_.setProcessEnvironment(env);
-        process_.setProgram(QStringLiteral("openbox"));
-        process_.setArguments({QStringLiteral("--sm-disable")});
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.setStandardErrorFile(QProcess::nullDevice());
-        process_.start();
-        return process_.waitForStarted(kWaitMs);
-    }
-
-    ~WindowManager()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            if (!process_.waitForFinished(3000))
-                process_.kill();
-            process_.waitForFinished(3000);
-        }
-    }
-
-private:
-    QTemporaryDir configHome_;
-    QProcess process_;
-};
-
-bool windowManagerRuns(const QString &display)
-{
-    QProcess xprop;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    xprop.setProcessEnvironment(env);
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(kWaitMs) && xprop.readAllStandardOutput().contains("window id");
-}
 
 constexpr QByteArrayView kNormalAt200 = "200\n300\n0\n0\n0\nFalse\n100\nFalse\n0\n";
 constexpr QByteArrayView kSmallAt200 = "200\n300\n0\n0\n0\nTrue\n100\nFalse\n0\n";
@@ -188,32 +117,30 @@ void TestSecondStart::secondStartEndsAndLosesNothing()
     QVERIFY(runtime.isValid());
     ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit(), runtimeFolder);
     QTemporaryDir config;
-    const QString configHome = config.path();
-    writeSettingsTo(configHome, kNormalAt200.toByteArray());
+    writeSettings(config, kNormalAt200.toByteArray());
 
-    Tovy first(server_->display(), configHome);
+    Tovy first(server_->display(), config.path());
     const QString id = first.window();
     QVERIFY(!id.isEmpty());
     QVERIFY(first.settledPicture(id).isValid());
 
-    Tovy second(server_->display(), configHome);
+    Tovy second(server_->display(), config.path());
     verifyEndedForward(second);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(visibleWindows(first), QStringList{id});
-    QCOMPARE(savedSettings(configHome), kNormalAt200.toByteArray());
+    QCOMPARE(first.windows(), QStringList{id});
+    QCOMPARE(savedSettings(config), kNormalAt200.toByteArray());
     QCOMPARE(guardSockets(runtime).size(), runtimeFolder ? 1 : 0);
 
     first.run(QStringLiteral("xdotool"),
               {QStringLiteral("windowmove"), QStringLiteral("--sync"), id, QStringLiteral("500"), QStringLiteral("400")});
     first.parkPointer();
     // The move reaches the program before the keys that follow it.
-    first.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
-                                          QStringLiteral("50"), QStringLiteral("50")});
-    pressKeys(first, id, QStringLiteral("ctrl+q"));
+    first.movePointer(id, {50, 50});
+    first.pressKeys(id, QStringLiteral("ctrl+q"));
     QVERIFY(first.process().waitForFinished(kWaitMs));
     QCOMPARE(first.process().exitCode(), 0);
-    QCOMPARE(savedSettings(configHome).split('\n').mid(0, 2), QList<QByteArray>({"400", "500"}));
+    QCOMPARE(savedSettings(config).split('\n').mid(0, 2), QList<QByteArray>({"400", "500"}));
     QCOMPARE(guardSockets(runtime), QStringList());
 }
 
@@ -223,16 +150,16 @@ void TestSecondStart::otherSettingsFolderRunsBesideAndTheCoveredComesOnTop()
 {
     QTemporaryDir lowerConfig;
     QTemporaryDir upperConfig;
-    writeSettingsTo(lowerConfig.path(), kNormalAt200.toByteArray());
-    writeSettingsTo(upperConfig.path(), kNormalAt200.toByteArray());
+    writeSettings(lowerConfig, kNormalAt200.toByteArray());
+    writeSettings(upperConfig, kNormalAt200.toByteArray());
 
     Tovy lower(server_->display(), lowerConfig.path());
     const QString lowerId = lower.window();
     QVERIFY(!lowerId.isEmpty());
     QVERIFY(lower.settledPicture(lowerId).isValid());
     Tovy upper(server_->display(), upperConfig.path());
-    TRY_COMPARE(visibleWindows(upper).size(), 2);
-    const QStringList both = visibleWindows(upper);
+    TRY_COMPARE(upper.windows().size(), 2);
+    const QStringList both = upper.windows();
     const QString upperId = both.at(both.indexOf(lowerId) == 0 ? 1 : 0);
     QVERIFY(upper.settledPicture(upperId).isValid());
     TRY_VERIFY(isAbove(upper, upperId, lowerId));
@@ -242,7 +169,7 @@ void TestSecondStart::otherSettingsFolderRunsBesideAndTheCoveredComesOnTop()
     if (QTest::currentTestFailed())
         return;
     TRY_VERIFY(isAbove(lower, lowerId, upperId));
-    QCOMPARE(visibleWindows(lower).size(), 2);
+    QCOMPARE(lower.windows().size(), 2);
 }
 
 // Under a window manager the user minimised the calendar in small mode: it
@@ -253,10 +180,9 @@ void TestSecondStart::minimisedTileComesBackAsItWas()
     if (!server.start())
         QSKIP("no X server could be started here");
     WindowManager manager;
-    QVERIFY(manager.start(server.display()));
-    TRY_VERIFY(windowManagerRuns(server.display()));
+    QVERIFY2(manager.start(server.display()), "openbox did not take the screen");
     QTemporaryDir config;
-    writeSettingsTo(config.path(), kSmallAt200.toByteArray());
+    writeSettings(config, kSmallAt200.toByteArray());
 
     Tovy first(server.display(), config.path());
     const QString id = first.window();
@@ -272,7 +198,7 @@ void TestSecondStart::minimisedTileComesBackAsItWas()
     if (QTest::currentTestFailed())
         return;
     TRY_VERIFY(isViewable(first, id));
-    QCOMPARE(visibleWindows(first), QStringList{id});
+    QCOMPARE(first.windows(), QStringList{id});
     QCOMPARE(first.size(id), QSize(19, 14));
     QCOMPARE(first.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id}), placeBefore);
     TRY_COMPARE(first.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed(), id);
@@ -283,14 +209,14 @@ void TestSecondStart::minimisedTileComesBackAsItWas()
 void TestSecondStart::killedProgramHoldsNoStartBack()
 {
     QTemporaryDir config;
-    writeSettingsTo(config.path(), kNormalAt200.toByteArray());
+    writeSettings(config, kNormalAt200.toByteArray());
     {
         Tovy killed(server_->display(), config.path());
         const QString id = killed.window();
         QVERIFY(!id.isEmpty());
         killed.process().kill();
         QVERIFY(killed.process().waitForFinished(kWaitMs));
-        TRY_VERIFY(visibleWindows(killed).isEmpty());
+        TRY_VERIFY(killed.windows().isEmpty());
     }
 
     Tovy next(server_->display(), config.path());
@@ -302,13 +228,13 @@ void TestSecondStart::killedProgramHoldsNoStartBack()
     verifyEndedForward(after);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(visibleWindows(next), QStringList{id});
+    QCOMPARE(next.windows(), QStringList{id});
 }
 
 void TestSecondStart::startsInTheSameInstantEndWithOneWindow()
 {
     QTemporaryDir config;
-    writeSettingsTo(config.path(), kNormalAt200.toByteArray());
+    writeSettings(config, kNormalAt200.toByteArray());
     std::vector<std::unique_ptr<Tovy>> starts;
     for (int count = 0; count < 3; ++count)
         starts.push_back(std::make_unique<Tovy>(server_->display(), config.path()));
@@ -329,7 +255,7 @@ void TestSecondStart::startsInTheSameInstantEndWithOneWindow()
     const QString id = running.window();
     QVERIFY(!id.isEmpty());
     QVERIFY(running.settledPicture(id).isValid());
-    QCOMPARE(visibleWindows(running), QStringList{id});
+    QCOMPARE(running.windows(), QStringList{id});
 }
 
 QTEST_GUILESS_MAIN(TestSecondStart)

@@ -12,12 +12,6 @@ using namespace e2e;
 
 namespace {
 
-QList<QByteArray> savedLines(const QTemporaryDir &config)
-{
-    QFile file(settingsPath(config));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
-}
-
 QList<QByteArray> linesOf(const QByteArray &text)
 {
     return text.split('\n');

@@ -108,8 +108,7 @@ void TestEndToEnd::quitsFromTheKeyboardAndSaves()
     Tovy tovy(server_->display(), config.path());
     const QString id = tovy.window();
     QVERIFY(!id.isEmpty());
-    tovy.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
-    tovy.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
+    tovy.pressKeys(id, QStringLiteral("ctrl+q"));
     QVERIFY(tovy.process().waitForFinished(kWaitMs));
     QCOMPARE(tovy.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(tovy.process().exitCode(), 0);

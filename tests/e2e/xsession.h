@@ -63,6 +63,17 @@ inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = kWai
         QCOMPARE(actual, expected);                       \
     } while (false)
 
+// Ends a server of the test's own: politely first, so that it can clean up.
+inline void stopProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000))
+        process.kill();
+    process.waitForFinished(3000);
+}
+
 // An Xvfb of our own on a free display, stopped with the test.
 class XServer {
 public:
@@ -99,15 +110,7 @@ public:
     ~XServer() { stop(); }
 
     // Ends the server, under whatever programs still use it.
-    void stop()
-    {
-        if (process_.state() == QProcess::Running) {
-            process_.terminate();
-            if (!process_.waitForFinished(3000))
-                process_.kill();
-            process_.waitForFinished(3000);
-        }
-    }
+    void stop() { stopProcess(process_); }
 
     const QString &display() const { return display_; }
 
@@ -301,6 +304,29 @@ inline void setLocale(QProcessEnvironment &env, const QString &locale)
         env.insert(QStringLiteral("LC_ALL"), locale);
 }
 
+// What an X tool printed, run on the display in the tests' own locale. Reads
+// while the tool runs, and without pausing between reads: a large property
+// would otherwise fill the pipe and stall the tool, or come through a
+// pipeful at a time.
+inline QByteArray toolOutput(const QString &display, const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    setLocale(env, QString::fromLatin1(kTestLocale));
+    tool.setProcessEnvironment(env);
+    tool.start(program, arguments);
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (tool.state() != QProcess::NotRunning && clock.elapsed() < kWaitMs) {
+        tool.waitForReadyRead(50);
+        out += tool.readAllStandardOutput();
+    }
+    out += tool.readAllStandardOutput();
+    return out;
+}
+
 // One run of the program under a fake clock read from a file: the clock
 // runs on from the last time written there. An empty locale runs it with no
 // locale variable at all.
@@ -358,26 +384,20 @@ public:
         return QString::fromUtf8(runBytes(program, arguments));
     }
 
-    // Reads while the tool runs, and without pausing between reads: a large
-    // property would otherwise fill the pipe and stall the tool, or come
-    // through a pipeful at a time.
     QByteArray runBytes(const QString &program, const QStringList &arguments) const
     {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display_);
-        setLocale(env, QString::fromLatin1(kTestLocale));
-        tool.setProcessEnvironment(env);
-        tool.start(program, arguments);
-        QByteArray out;
-        QElapsedTimer clock;
-        clock.start();
-        while (tool.state() != QProcess::NotRunning && clock.elapsed() < kWaitMs) {
-            tool.waitForReadyRead(50);
-            out += tool.readAllStandardOutput();
-        }
-        out += tool.readAllStandardOutput();
-        return out;
+        return toolOutput(display_, program, arguments);
+    }
+
+    // The visible top-level windows of every program of ours on the display.
+    QStringList windows() const
+    {
+        QStringList ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                          QStringLiteral("--class"), QStringLiteral("^tovy$")})
+                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (QString &id : ids)
+            id = id.trimmed();
+        return ids;
     }
 
     // The program's visible top-level window, or an empty id.
@@ -385,12 +405,7 @@ public:
     {
         QString id;
         waitFor([&] {
-            const QStringList ids = run(QStringLiteral("xdotool"),
-                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--class"), QStringLiteral("^tovy$")})
-                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (!ids.isEmpty())
-                id = ids.first().trimmed();
+            id = windows().value(0);
             return !id.isEmpty();
         });
         return id;
@@ -456,6 +471,20 @@ public:
                                    QStringLiteral("=$0+\\n"), QStringLiteral("_NET_WM_ICON")}));
     }
 
+    // Focuses the window and types the keys, a space between key presses
+    // ("Tab space"), each press given as xdotool names it ("ctrl+q").
+    void pressKeys(const QString &id, const QString &keys)
+    {
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+        run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' ')));
+    }
+
+    void movePointer(const QString &id, QPoint to)
+    {
+        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                                        QString::number(to.x()), QString::number(to.y())});
+    }
+
     // Moves the pointer there and presses and releases the left button.
     void click(const QString &id, int x, int y)
     {
@@ -489,8 +518,7 @@ public:
                                         QString::number(to.x()), QString::number(to.y())});
         if (!waitFor([&] { return position(id) == to; }))
             return false;
-        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
-                                        QStringLiteral("50"), QStringLiteral("50")});
+        movePointer(id, {50, 50});
         const bool seen = waitFor([&] { return picture(id).pixels != before.pixels; });
         parkPointer();
         return seen;
@@ -501,6 +529,15 @@ public:
     void parkPointer()
     {
         run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1439"), QStringLiteral("899")});
+    }
+
+    // Whether the background colour's picker is open.
+    bool colourPickerShown() const
+    {
+        return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--name"), QStringLiteral("背景色を選んでください")})
+                    .trimmed()
+                    .isEmpty();
     }
 
 private:
@@ -540,15 +577,7 @@ public:
         }) && process_.state() == QProcess::Running;
     }
 
-    ~WaylandServer()
-    {
-        if (process_.state() == QProcess::Running) {
-            process_.terminate();
-            if (!process_.waitForFinished(3000))
-                process_.kill();
-            process_.waitForFinished(3000);
-        }
-    }
+    ~WaylandServer() { stopProcess(process_); }
 
     // For a program on this compositor alone: no DISPLAY, and the session
     // named, without which Qt tries X11 first.
@@ -568,6 +597,44 @@ private:
     static QString socketName() { return QStringLiteral("tovy-e2e"); }
 
     QTemporaryDir runtimeFolder_;
+    QProcess process_;
+};
+
+// openbox on the test's own server, with an empty configuration of its own,
+// so that nothing of the caller's or the system's changes what it does.
+class WindowManager {
+public:
+    // True once openbox manages the screen.
+    bool start(const QString &display)
+    {
+        const QString rc = folder_.filePath(QStringLiteral("rc.xml"));
+        QFile file(rc);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\"/>\n");
+        file.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.path());
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("openbox"),
+                       {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), rc});
+        if (!process_.waitForStarted(kWaitMs))
+            return false;
+        // Managing the screen once it names itself on the root window.
+        return waitFor([&] {
+            return process_.state() == QProcess::Running
+                   && toolOutput(display, QStringLiteral("xprop"),
+                                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                          .contains("window id");
+        });
+    }
+
+    ~WindowManager() { stopProcess(process_); }
+
+private:
+    QTemporaryDir folder_;
     QProcess process_;
 };
 
@@ -596,6 +663,21 @@ inline void writeSettings(const QTemporaryDir &config, const QByteArray &lines)
     QFile file(settingsPath(config));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(lines);
+}
+
+// The settings file as the program left it; empty when there is none.
+inline QByteArray savedSettings(const QTemporaryDir &config)
+{
+    QFile file(settingsPath(config));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Its lines, the empty one after the last end of line included; none when
+// there is no file.
+inline QList<QByteArray> savedLines(const QTemporaryDir &config)
+{
+    QFile file(settingsPath(config));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
 }
 
 } // namespace e2e
