@@ -194,8 +194,9 @@ void TestInput::keysReachOnlyTheShownControls()
         QCOMPARE(tovy.size(id), QSize(19, 14));
         tovy.pressKeys(id, QStringLiteral("ctrl+comma"));
         TRY_COMPARE(tovy.size(id), QSize(392, 114));
+        // The settings window maps a moment after the widening.
+        TRY_COMPARE(shownWindows(tovy).size(), 2);
         const QStringList shown = shownWindows(tovy);
-        QCOMPARE(shown.size(), 2);
         QVERIFY(shown.contains(id));
         for (const QString &other : shown)
             if (other != id)
